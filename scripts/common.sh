@@ -1,0 +1,32 @@
+# Sourced by the other scripts: sets the machine up and defines what they share.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/setup"
+
+configure() {
+    [[ -f $root/build/$1/build.ninja ]] || cmake -S "$root" --preset "$1" --log-level=WARNING >/dev/null
+}
+
+# build PRESET [TARGET...]: says nothing when all is up to date, and never writes to standard output.
+build() {
+    local preset=$1
+    shift
+    configure "$preset"
+    local ninja=(cmake --build "$root/build/$preset" ${1:+--target "$@"})
+    [[ $("${ninja[@]}" -- -n) == *"no work to do"* ]] || "${ninja[@]}" >&2
+}
+
+own_sources() {
+    git -C "$root" ls-files --cached --others --exclude-standard '*.h' '*.cpp' |
+        while read -r file; do [[ ! -e $root/$file ]] || echo "$root/$file"; done
+}
+
+# use_wine_prefix NAME: selects a Wine prefix under build/, making it on first use.
+use_wine_prefix() {
+    export WINEPREFIX=$root/build/wine/$1 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe='
+    [[ ! -e $WINEPREFIX/ready ]] || return 0
+    mkdir -p "$WINEPREFIX"
+    wine wineboot --init &>/dev/null
+    wineserver --wait
+    touch "$WINEPREFIX/ready"
+}

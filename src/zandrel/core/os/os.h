@@ -1,0 +1,45 @@
+/// What the framework needs from the operating system. CMake picks os_win32.cpp or os_posix.cpp.
+/// A resource that cannot be created is fatal.
+#pragma once
+
+#include <cstddef>
+
+namespace zandrel::os {
+
+/// A recursive lock that spins briefly before it sleeps.
+class CriticalSection {
+public:
+    CriticalSection();
+    ~CriticalSection();
+    CriticalSection(const CriticalSection&) = delete;
+    CriticalSection& operator=(const CriticalSection&) = delete;
+
+    void enter();
+    bool tryEnter();
+    void leave();
+
+private:
+    alignas(void*) std::byte native[40];
+};
+
+constexpr int waitForever = -1;
+
+/// A counting semaphore.
+class Semaphore {
+public:
+    Semaphore(int initialCount, int maximumCount);
+    ~Semaphore();
+    Semaphore(const Semaphore&) = delete;
+    Semaphore& operator=(const Semaphore&) = delete;
+
+    /// False when the time ran out.
+    bool acquire(int timeoutMs = waitForever);
+    void release();
+
+private:
+    void* native;
+};
+
+void writeToDebugger(const char* message);
+
+} // namespace zandrel::os

@@ -1,0 +1,82 @@
+#include "zandrel/core/os/os.h"
+
+#include "zandrel/core/memory.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <new>
+#include <pthread.h>
+#include <semaphore.h>
+
+namespace zandrel::os {
+namespace {
+
+pthread_mutex_t* mutexIn(std::byte* storage) {
+    return std::launder(reinterpret_cast<pthread_mutex_t*>(storage));
+}
+
+timespec deadlineAfter(int milliseconds) {
+    constexpr long nanosecondsPerSecond = 1'000'000'000;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const long nanoseconds = now.tv_nsec + milliseconds * 1'000'000L;
+    return {now.tv_sec + nanoseconds / nanosecondsPerSecond, nanoseconds % nanosecondsPerSecond};
+}
+
+} // namespace
+
+CriticalSection::CriticalSection() {
+    static_assert(sizeof(pthread_mutex_t) <= sizeof native);
+    pthread_mutexattr_t attributes;
+    pthread_mutexattr_init(&attributes);
+    pthread_mutexattr_settype(&attributes, PTHREAD_MUTEX_RECURSIVE);
+    pthread_mutex_init(::new (native) pthread_mutex_t, &attributes);
+    pthread_mutexattr_destroy(&attributes);
+}
+
+CriticalSection::~CriticalSection() {
+    pthread_mutex_destroy(mutexIn(native));
+}
+
+void CriticalSection::enter() {
+    pthread_mutex_lock(mutexIn(native));
+}
+
+bool CriticalSection::tryEnter() {
+    return pthread_mutex_trylock(mutexIn(native)) == 0;
+}
+
+void CriticalSection::leave() {
+    pthread_mutex_unlock(mutexIn(native));
+}
+
+Semaphore::Semaphore(int initialCount, int /*maximumCount*/) : native{heapNew<sem_t>().release()} {
+    if (sem_init(static_cast<sem_t*>(native), 0, initialCount) != 0)
+        fatal("cannot create a semaphore");
+}
+
+Semaphore::~Semaphore() {
+    const Owned<sem_t> semaphore{static_cast<sem_t*>(native)};
+    sem_destroy(semaphore.get());
+}
+
+bool Semaphore::acquire(int timeoutMs) {
+    auto* semaphore = static_cast<sem_t*>(native);
+    const timespec deadline = timeoutMs == waitForever ? timespec{} : deadlineAfter(timeoutMs);
+    while ((timeoutMs == waitForever ? sem_wait(semaphore) : sem_timedwait(semaphore, &deadline)) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+void Semaphore::release() {
+    sem_post(static_cast<sem_t*>(native));
+}
+
+void writeToDebugger(const char* message) {
+    std::fputs(message, stderr);
+}
+
+} // namespace zandrel::os
