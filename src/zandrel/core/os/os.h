@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace zandrel::os {
 
@@ -39,6 +40,28 @@ public:
 private:
     void* native;
 };
+
+/// A thread that runs `routine(argument)`. Destruction waits for it to end.
+class Thread {
+public:
+    using Routine = void (*)(void*);
+
+    /// A `stackSize` of 0 stands for the system's default.
+    Thread(Routine routine, void* argument, std::size_t stackSize);
+    ~Thread();
+    Thread(const Thread&) = delete;
+    Thread& operator=(const Thread&) = delete;
+
+private:
+    void run() const { entry(entryArgument); }
+
+    Routine entry;
+    void* entryArgument;
+    std::uintptr_t native = 0;
+};
+
+/// At least 1.
+int processorCount();
 
 void writeToDebugger(const char* message);
 

@@ -2,12 +2,15 @@
 
 #include "zandrel/core/memory.h"
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <new>
 #include <pthread.h>
 #include <semaphore.h>
+#include <unistd.h>
 
 namespace zandrel::os {
 namespace {
@@ -73,6 +76,32 @@ bool Semaphore::acquire(int timeoutMs) {
 
 void Semaphore::release() {
     sem_post(static_cast<sem_t*>(native));
+}
+
+Thread::Thread(Routine routine, void* argument, std::size_t stackSize)
+    : entry{routine}, entryArgument{argument} {
+    const auto start = [](void* self) -> void* {
+        static_cast<const Thread*>(self)->run();
+        return nullptr;
+    };
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    if (stackSize != 0)
+        pthread_attr_setstacksize(&attributes, stackSize);
+    pthread_t thread{};
+    if (pthread_create(&thread, &attributes, start, this) != 0)
+        fatal("cannot start a thread");
+    pthread_attr_destroy(&attributes);
+    native = std::bit_cast<std::uintptr_t>(thread);
+}
+
+Thread::~Thread() {
+    if (pthread_join(std::bit_cast<pthread_t>(native), nullptr) != 0)
+        fatal("cannot join a thread");
+}
+
+int processorCount() {
+    return std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));
 }
 
 void writeToDebugger(const char* message) {

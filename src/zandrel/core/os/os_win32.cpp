@@ -2,7 +2,9 @@
 
 #include "zandrel/core/fatal.h"
 
+#include <algorithm>
 #include <new>
+#include <process.h>
 #include <windows.h>
 
 namespace zandrel::os {
@@ -53,6 +55,30 @@ bool Semaphore::acquire(int timeoutMs) {
 
 void Semaphore::release() {
     ReleaseSemaphore(native, 1, nullptr);
+}
+
+Thread::Thread(Routine routine, void* argument, std::size_t stackSize)
+    : entry{routine}, entryArgument{argument} {
+    const auto start = [](void* self) -> unsigned {
+        static_cast<const Thread*>(self)->run();
+        return 0;
+    };
+    native = _beginthreadex(nullptr, static_cast<unsigned>(stackSize), start, this, 0, nullptr);
+    if (native == 0)
+        fatal("cannot start a thread");
+}
+
+Thread::~Thread() {
+    const auto thread = reinterpret_cast<HANDLE>(native);
+    if (WaitForSingleObject(thread, INFINITE) != WAIT_OBJECT_0)
+        fatal("cannot join a thread");
+    CloseHandle(thread);
+}
+
+int processorCount() {
+    SYSTEM_INFO system{};
+    GetSystemInfo(&system);
+    return std::max(1, static_cast<int>(system.dwNumberOfProcessors));
 }
 
 void writeToDebugger(const char* message) {
