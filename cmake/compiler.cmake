@@ -29,3 +29,10 @@ endif()
 # For our own code only; the dependencies are compiled as their authors left them.
 set(QUORVANE_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wshadow -Wfloat-conversion -Wold-style-cast
                       -Woverloaded-virtual -Wimplicit-fallthrough -Wno-missing-field-initializers)
+
+# For sources whose code runs only after a check of the processor. The Windows compiler does not
+# align the stack for 32-byte vectors, so there the assembler makes every vector move unaligned.
+function(compile_for_avx2)
+    set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS
+                 -mavx2 -mfma -ffp-contract=fast $<$<BOOL:${WIN32}>:-Wa,-muse-unaligned-vector-move>)
+endfunction()

@@ -1,0 +1,46 @@
+/// The inner loops of `SlidingQ`, which run one band in each SIMD lane, and the data they work on.
+///
+/// They are compiled once for each instruction set. Everything here is plain data and plain arrays:
+/// an inline function shared with the AVX2 source could be linked in its AVX2 form for every caller.
+#pragma once
+
+#include <cstddef>
+
+namespace halvorn::sliding_q {
+
+inline constexpr std::size_t maxLanes = 64;
+inline constexpr std::size_t vectorBytes = 32;
+inline constexpr std::size_t strideMultiple = vectorBytes / sizeof(float);
+
+struct ComplexLanes {
+    double re[maxLanes];
+    double im[maxLanes];
+};
+
+struct Lanes {
+    std::size_t count;  ///< The lanes that hold a band.
+    std::size_t stride; ///< `count`, rounded up to a multiple of `strideMultiple`.
+    double sideWeight;  ///< The window: twice the centre bin, less this much of each neighbour.
+
+    // The comb is rotation * entering - dampPower * leaving.
+    const double* entering[maxLanes];
+    const double* leaving[maxLanes];
+    ComplexLanes rotation;
+    double dampPower[maxLanes];
+
+    // The resonators one bin below, at, and one bin above the band's centre.
+    ComplexLanes twiddles[3];
+    ComplexLanes states[3];
+};
+
+/// `outputs` holds a row for each frame: `stride` real parts, then `stride` imaginary parts.
+struct Kernels {
+    void (*resonate)(Lanes& lanes, double* outputs, std::size_t frames);
+    void (*sumMagnitudes)(const double* outputs, std::size_t stride, const float* weights, float* sums,
+                          std::size_t frames);
+};
+
+extern const Kernels sse2Kernels;
+extern const Kernels avx2Kernels;
+
+} // namespace halvorn::sliding_q

@@ -1,0 +1,34 @@
+#include "halvorn/dsp/sliding_q_loops.h"
+
+#include <emmintrin.h>
+
+namespace halvorn::sliding_q {
+namespace {
+
+struct Sse2 {
+    using Doubles = __m128d;
+    using Floats = __m128;
+    static constexpr std::size_t doubleLanes = 2;
+
+    /// Reads each lane from an array of its own.
+    struct Gather {
+        explicit Gather(const double* const* arrays) : a(arrays[0]), b(arrays[1]) {}
+        Doubles operator[](std::size_t index) const { return Doubles{a[index], b[index]}; }
+        const double *a, *b;
+    };
+
+    static Doubles load(const double* from) { return _mm_loadu_pd(from); }
+    static Floats load(const float* from) { return _mm_loadu_ps(from); }
+    static void store(double* to, Doubles values) { _mm_storeu_pd(to, values); }
+    static Floats narrow(Doubles low, Doubles high) {
+        return _mm_movelh_ps(_mm_cvtpd_ps(low), _mm_cvtpd_ps(high));
+    }
+    static Floats sqrt(Floats values) { return _mm_sqrt_ps(values); }
+    static float total(Floats values) { return (values[0] + values[2]) + (values[1] + values[3]); }
+};
+
+} // namespace
+
+constinit const Kernels sse2Kernels{resonate<Sse2>, sumMagnitudes<Sse2>};
+
+} // namespace halvorn::sliding_q
