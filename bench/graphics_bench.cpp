@@ -61,7 +61,7 @@ void fillSpans(benchmark::State& state) {
                 coverage.add(270 + y / 8 + step, -fullCoverage / 4);
             }
             if constexpr (Which == simd)
-                SpanFiller{fill, Rule}(coverage, image.view().rowSpan(y), y);
+                SpanFiller{fill, Rule}(coverage, image.view().crop({0, y, panelSide, y + 1}), y);
             else
                 coverage.fillSpan(fill, Rule, image.view().rowSpan(y), y);
         }
@@ -92,6 +92,12 @@ void hundredGridLines(benchmark::State& state) {
 
 void hundredFullHeightBars(benchmark::State& state) {
     drawOnPanel(state, [](VectorCanvas& canvas, float at, bool) { fillVerticalBar(canvas, at, 10, 310, 1); });
+}
+
+void hundredSlantingLines(benchmark::State& state) {
+    drawOnPanel(state, [](VectorCanvas& canvas, float at, bool) {
+        fillThickSegment(canvas, {at, 10}, {160, 310}, 1);
+    });
 }
 
 void hundredSmallCircles(benchmark::State& state) {
@@ -136,6 +142,7 @@ TIME_TWINS(fillSpans, EllipticalFill, evenOdd);
 TIME(hundredTicks);
 TIME(hundredGridLines);
 TIME(hundredFullHeightBars);
+TIME(hundredSlantingLines);
 TIME(hundredSmallCircles);
 TIME(cachedTextLine);
 TIME(resampleBackground<ColorRgba8, ResampleFilter::mixed>);

@@ -40,9 +40,14 @@ public:
 
     [[nodiscard]] bool isFinished() const { return y == bottomY; }
 
-    /// Adds the piece from where the edge stands down to `rowBottom`, and moves on to there.
-    void advance(int rowBottom, CoverageRow& coverage) {
-        const int height = std::min(bottomY, rowBottom) - y;
+    /// Whether it adds the same to every row from where it stands up to `endOfWholeRows`.
+    [[nodiscard]] bool repeatsEachRow() const { return xStep == 0 && fractionOf(y) == 0; }
+    [[nodiscard]] int endOfWholeRows() const { return pixelOf(bottomY); }
+
+    /// Adds its piece in `row` and moves on to the end of that piece. Only rows that repeat may be skipped.
+    void crossRow(int row, CoverageRow& coverage) {
+        y = std::max(y, row * unitsPerPixel);
+        const int height = std::min(bottomY, (row + 1) * unitsPerPixel) - y;
         const auto startX = static_cast<int>(x >> xBits);
         x += xStep * height;
         y += height;

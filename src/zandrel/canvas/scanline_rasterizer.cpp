@@ -146,10 +146,9 @@ void ScanlineRasterizer::discardLines() {
 }
 
 void ScanlineRasterizer::rasterize(ImageView<ColorRgba8> target, const SpanFiller& filler, BlendMode mode) {
-    const auto width = static_cast<std::size_t>(pixelOf(clipUnits.x2));
     std::uint32_t leftArea = 0;
     std::uint32_t rightArea = 0;
-    for (int y = firstRow; y < endRow; ++y) {
+    for (int y = firstRow; y < endRow;) {
         const Row row = rowAt(y);
         leftArea += row.leftWinding;
         rightArea += row.rightWinding;
@@ -157,36 +156,55 @@ void ScanlineRasterizer::rasterize(ImageView<ColorRgba8> target, const SpanFille
             coverage.add(pixelOf(clipUnits.x1), static_cast<int>(leftArea));
         if (rightArea != 0)
             coverage.add(pixelOf(clipUnits.x2), static_cast<int>(rightArea));
+        activateEdges(row.firstEdge);
 
-        for (int index = row.firstEdge; index != noEdge;) {
-            const PendingEdge& pending = edges[static_cast<std::size_t>(index)];
-            activeEdges.append(pending.edge);
-            index = pending.next;
-        }
-        advanceActiveEdges(y);
-        paintRow({target.row(y), width}, y, filler, mode);
+        const int end = mode == BlendMode::sourceOver ? endOfEqualRows(y) : y + 1;
+        advanceActiveEdges(end - 1);
+        paint({pixelOf(clipUnits.x2), end - y, target.pitch, target.row(y)}, y, filler, mode);
+        y = end;
     }
     discardLines();
 }
 
+void ScanlineRasterizer::activateEdges(int index) {
+    while (index != noEdge) {
+        const PendingEdge& pending = edges[static_cast<std::size_t>(index)];
+        activeEdges.append(pending.edge);
+        index = pending.next;
+    }
+}
+
+/// Between upright edges one row's coverage serves all that follow, which makes bars and rectangles cheap.
+int ScanlineRasterizer::endOfEqualRows(int y) {
+    int limit = endRow;
+    for (const Edge& edge : activeEdges) {
+        if (!edge.repeatsEachRow())
+            return y + 1;
+        limit = std::min(limit, edge.endOfWholeRows());
+    }
+    int end = y + 1;
+    while (end < limit && rowAt(end) == Row{})
+        ++end;
+    return end;
+}
+
 void ScanlineRasterizer::advanceActiveEdges(int y) {
     for (std::size_t i = activeEdges.size(); i-- > 0;) {
-        activeEdges[i].advance((y + 1) * unitsPerPixel, coverage);
+        activeEdges[i].crossRow(y, coverage);
         if (activeEdges[i].isFinished())
             activeEdges.removeUnordered(i);
     }
 }
 
-void ScanlineRasterizer::paintRow(std::span<ColorRgba8> row, int y, const SpanFiller& filler,
-                                  BlendMode mode) {
+void ScanlineRasterizer::paint(ImageView<ColorRgba8> targetRows, int topY, const SpanFiller& filler,
+                               BlendMode mode) {
     if (mode == BlendMode::sourceOver)
-        return filler(coverage, row, y);
+        return filler(coverage, targetRows, topY);
 
-    scratchRow.assign(row.size(), {});
-    const std::span<ColorRgba8> fill{scratchRow};
-    filler(coverage, fill, y);
+    scratchRow.assign(static_cast<std::size_t>(targetRows.width), {});
+    filler(coverage, {targetRows.width, 1, 0, scratchRow.data()}, topY);
     const auto left = static_cast<std::size_t>(pixelOf(clipUnits.x1));
-    combineRow(mode, fill.subspan(left), row.subspan(left));
+    combineRow(mode, std::span{scratchRow}.subspan(left), targetRows.rowSpan(0).subspan(left));
 }
 
 } // namespace zandrel

@@ -48,6 +48,8 @@ private:
         // from the row above.
         std::uint32_t leftWinding = 0;
         std::uint32_t rightWinding = 0;
+
+        friend bool operator==(Row, Row) = default;
     };
 
     struct PendingEdge {
@@ -64,8 +66,10 @@ private:
     void addEdge(IntPoint top, IntPoint bottom, int winding);
     void discardLines();
 
+    void activateEdges(int index);
+    [[nodiscard]] int endOfEqualRows(int y);
     void advanceActiveEdges(int y);
-    void paintRow(std::span<ColorRgba8> row, int y, const SpanFiller& filler, BlendMode mode);
+    void paint(ImageView<ColorRgba8> targetRows, int topY, const SpanFiller& filler, BlendMode mode);
 
     [[nodiscard]] Row& rowAt(int y) { return rows[static_cast<std::size_t>(y)]; }
 

@@ -50,21 +50,19 @@ __m128i paint(__m128i pixels, WidePixels colors, __m128i opacities) {
     return (under - under.scaled(weights) + colors.scaled(weights)).narrow();
 }
 
-/// Paints one row with a fill: `colorsAt` gives the colours of the four pixels from x on, and `paintRun`
-/// covers a stretch of constant opacity.
+/// Paints with a fill: `colorsAt` gives the colours of the four pixels from (x, y) on, and `paintRun` covers
+/// a stretch of one row at a constant opacity. This form serves both kinds of gradient.
 template <class Fill>
-class RowPainter {
+class Painter {
 public:
-    RowPainter(const Fill& gradientFill, int y)
-        : fill{gradientFill}, table{fill.gradient->lookupTable()}, dy{static_cast<float>(y) - fill.origin.y} {
-    }
+    explicit Painter(const Fill& gradientFill) : fill{gradientFill}, table{fill.gradient->lookupTable()} {}
 
-    [[nodiscard]] WidePixels colorsAt(int x) const {
-        const __m128 dx =
-            _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x), _mm_setr_epi32(0, 1, 2, 3))) - fill.origin.x;
+    [[nodiscard]] WidePixels colorsAt(int x, int y) const {
+        const __m128 columns = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x), _mm_setr_epi32(0, 1, 2, 3)));
+        const __m128 exact = positions(columns - fill.origin.x, static_cast<float>(y) - fill.origin.y);
         // In this order a position that is not a number takes the first entry.
         const __m128i entries = _mm_cvttps_epi32(
-            _mm_min_ps(_mm_max_ps(positions(dx), _mm_setzero_ps()), _mm_set1_ps(Gradient::lookupLength - 1)));
+            _mm_min_ps(_mm_max_ps(exact, _mm_setzero_ps()), _mm_set1_ps(Gradient::lookupLength - 1)));
         const auto color = [this](int entry) {
             return std::bit_cast<int>(table[static_cast<std::size_t>(entry)]);
         };
@@ -73,17 +71,17 @@ public:
                            color(_mm_extract_epi16(entries, 4)), color(_mm_extract_epi16(entries, 6))));
     }
 
-    void paintRun(ColorRgba8* row, int x1, int x2, int opacity) const {
+    void paintRun(ColorRgba8* row, int x1, int x2, int y, int opacity) const {
         if (opacity == 0)
             return;
-        changePixels(row, x1, x2, [this, opacities = repeatWord(opacity)](__m128i pixels, int x) {
-            return paint(pixels, colorsAt(x), opacities);
+        changePixels(row, x1, x2, [this, y, opacities = repeatWord(opacity)](__m128i pixels, int x) {
+            return paint(pixels, colorsAt(x, y), opacities);
         });
     }
 
 private:
-    [[nodiscard]] __m128 positions(__m128 dx) const {
-        const auto project = [&](FloatPoint step) { return dx * step.x + dy * step.y; };
+    [[nodiscard]] __m128 positions(__m128 dx, float dy) const {
+        const auto project = [=](FloatPoint step) { return dx * step.x + dy * step.y; };
         if constexpr (std::same_as<Fill, LinearFill>) {
             return project(fill.step);
         } else {
@@ -95,18 +93,17 @@ private:
 
     Fill fill;
     const Gradient::LookupTable& table;
-    float dy;
 };
 
 template <>
-class RowPainter<SolidFill> {
+class Painter<SolidFill> {
 public:
-    RowPainter(const SolidFill& fill, int)
+    explicit Painter(const SolidFill& fill)
         : colors{WidePixels::widen(repeatPixel(fill.color))}, alpha{fill.color.a} {}
 
-    [[nodiscard]] WidePixels colorsAt(int) const { return colors; }
+    [[nodiscard]] WidePixels colorsAt(int, int) const { return colors; }
 
-    void paintRun(ColorRgba8* row, int x1, int x2, int opacity) const {
+    void paintRun(ColorRgba8* row, int x1, int x2, int, int opacity) const {
         if (opacity <= invisibleOpacity)
             return;
         if (alpha == 255 && opacity >= opaqueOpacity)
@@ -124,18 +121,22 @@ private:
 };
 
 template <class Fill, class Rule>
-[[gnu::flatten]] void fillSpan(const void* fill, CoverageRow& coverage, std::span<ColorRgba8> row, int y) {
-    const RowPainter<Fill> painter{*static_cast<const Fill*>(fill), y};
-    const auto width = static_cast<int>(row.size());
+[[gnu::flatten]] void fillSpan(const void* fill, CoverageRow& coverage, ImageView<ColorRgba8> rows,
+                               int topY) {
+    const Painter<Fill> painter{*static_cast<const Fill*>(fill)};
     const auto paintGroup = [&](int x, __m128i areas) {
-        ColorRgba8* const group = row.data() + x;
-        storePixels(group, width - x,
-                    paint(loadPixels(group, width - x), painter.colorsAt(x), Rule::opacities(areas)));
+        const __m128i opacities = Rule::opacities(areas);
+        for (int y = 0; y < rows.height; ++y) {
+            const __m128i pixels = loadPixels(&rows.at(x, y), rows.width - x);
+            storePixels(&rows.at(x, y), rows.width - x,
+                        paint(pixels, painter.colorsAt(x, topY + y), opacities));
+        }
     };
     const auto paintRun = [&](int x1, int x2, int area) {
-        painter.paintRun(row.data(), x1, x2, Rule::opacity(area));
+        for (int y = 0; y < rows.height; ++y)
+            painter.paintRun(rows.row(y), x1, x2, topY + y, Rule::opacity(area));
     };
-    coverage.consume(width, paintGroup, paintRun);
+    coverage.consume(rows.width, paintGroup, paintRun);
 }
 
 constexpr auto fillSpanSolidNonZero = fillSpan<SolidFill, NonZero>;

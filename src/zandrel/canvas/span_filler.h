@@ -1,11 +1,9 @@
-/// What a path is filled with, and the routines that paint it into one row under a winding rule.
+/// What a path is filled with, and the routines that paint it under a winding rule.
 #pragma once
 
 #include "zandrel/canvas/coverage_row.h"
 #include "zandrel/canvas/gradient.h"
-#include "zandrel/graphics/geometry.h"
-
-#include <span>
+#include "zandrel/graphics/image_view.h"
 
 namespace zandrel {
 
@@ -37,14 +35,14 @@ public:
     SpanFiller(const LinearFill& linear, WindingRule rule);
     SpanFiller(const EllipticalFill& elliptical, WindingRule rule);
 
-    /// Consumes `coverage` into `row`, which starts at pixel (0, y). Touches nothing beyond the row.
-    void operator()(CoverageRow& coverage, std::span<ColorRgba8> row, int y) const {
-        routine(fill, coverage, row, y);
+    /// Consumes `coverage` into every one of `rows`, the first of which starts at pixel (0, topY).
+    void operator()(CoverageRow& coverage, ImageView<ColorRgba8> rows, int topY) const {
+        routine(fill, coverage, rows, topY);
     }
 
 private:
     const void* fill;
-    void (*routine)(const void* fill, CoverageRow& coverage, std::span<ColorRgba8> row, int y);
+    void (*routine)(const void* fill, CoverageRow& coverage, ImageView<ColorRgba8> rows, int topY);
 };
 
 } // namespace zandrel

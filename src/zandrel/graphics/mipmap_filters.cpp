@@ -69,14 +69,15 @@ struct Sums<ColorL16> {
 };
 
 // A filter reads `reach` pixels beyond the 2 x 2 under each target pixel. It gets its source rows from the
-// top down, each starting at the first column it reads, and makes one group of target pixels.
+// top down and the first column it reads, and makes one group of target pixels.
 
 struct BoxFilter {
     static constexpr int reach = 0;
 
     template <class Pixel>
-    static void apply(const std::array<const Pixel*, 2>& rows, Pixel* target) {
-        (Sums<Pixel>::ofPairs(rows[0], 1, 1) + Sums<Pixel>::ofPairs(rows[1], 1, 1)).storeMean(target, 2);
+    static void apply(const std::array<const Pixel*, 2>& rows, int column, Pixel* target) {
+        const auto across = [=](const Pixel* row) { return Sums<Pixel>::ofPairs(row + column, 1, 1); };
+        (across(rows[0]) + across(rows[1])).storeMean(target, 2);
     }
 };
 
@@ -84,14 +85,12 @@ struct CubicFilter {
     static constexpr int reach = 1;
 
     template <class Pixel>
-    static void apply(const std::array<const Pixel*, 4>& rows, Pixel* target) {
-        const auto outer = [](const Pixel* row) {
-            return Sums<Pixel>::ofPairs(row, 1, 3) + Sums<Pixel>::ofPairs(row + 2, 3, 1);
+    static void apply(const std::array<const Pixel*, 4>& rows, int column, Pixel* target) {
+        const auto across = [=](const Pixel* row) {
+            return Sums<Pixel>::ofPairs(row + column, 1, 3) + Sums<Pixel>::ofPairs(row + column + 2, 3, 1);
         };
-        const auto inner = [](const Pixel* row) {
-            return Sums<Pixel>::ofPairs(row, 3, 9) + Sums<Pixel>::ofPairs(row + 2, 9, 3);
-        };
-        (outer(rows[0]) + inner(rows[1]) + inner(rows[2]) + outer(rows[3])).storeMean(target, 6);
+        const Sums<Pixel> inner = across(rows[1]) + across(rows[2]);
+        (across(rows[0]) + inner + inner + inner + across(rows[3])).storeMean(target, 6);
     }
 };
 
@@ -115,9 +114,9 @@ struct AlphaWeightedFilter {
         friend Light operator+(Light x, Light y) { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
     };
 
-    static void apply(const std::array<const ColorRgba8*, 2>& rows, ColorRgba8* target) {
-        const EvenAndOdd upper{rows[0]};
-        const EvenAndOdd lower{rows[1]};
+    static void apply(const std::array<const ColorRgba8*, 2>& rows, int column, ColorRgba8* target) {
+        const EvenAndOdd upper{rows[0] + column};
+        const EvenAndOdd lower{rows[1] + column};
         const Light sum =
             Light::of(upper.even) + Light::of(upper.odd) + Light::of(lower.even) + Light::of(lower.odd);
         const auto mean = [](__m128 channel, int shift) {
@@ -128,61 +127,49 @@ struct AlphaWeightedFilter {
 };
 
 template <class Filter, class Pixel>
-class RowFilter {
-public:
-    RowFilter(ImageView<const Pixel> source, int targetY) : sourceWidth{source.width} {
-        int y = 2 * targetY - Filter::reach;
-        for (const Pixel*& row : rows)
-            row = source.row(std::clamp(y++, 0, source.height - 1));
+using SourceRows = std::array<const Pixel*, 2 + 2 * Filter::reach>;
+
+/// Filters a group that is incomplete, or would read beyond the source, from a copy with the edge repeated.
+template <class Filter, class Pixel>
+[[gnu::noinline]] void filterAtEdge(SourceRows<Filter, Pixel> rows, int sourceWidth, Pixel* target, int x,
+                                    int end) {
+    std::array<std::array<Pixel, 2 * (groupSize + Filter::reach)>, 2 + 2 * Filter::reach> copies;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        int column = 2 * x - Filter::reach;
+        for (Pixel& pixel : copies[i])
+            pixel = rows[i][std::clamp(column++, 0, sourceWidth - 1)];
+        rows[i] = copies[i].data();
     }
+    std::array<Pixel, groupSize> group;
+    Filter::apply(rows, 0, group.data());
+    std::copy_n(group.data(), std::min(end - x, groupSize), target + x);
+}
 
-    void run(Pixel* target, int x, int end) const {
-        if (x < Filter::reach) {
-            runAtEdge(target, x, std::min(end - x, groupSize));
-            x += groupSize;
-        }
-        const int lastInside = std::min(end, (sourceWidth - Filter::reach) / 2) - groupSize;
-        for (; x <= lastInside; x += groupSize) {
-            Rows window = rows;
-            for (const Pixel*& row : window)
-                row += 2 * x - Filter::reach;
-            Filter::apply(window, target + x);
-        }
-        if (x < end)
-            runAtEdge(target, x, end - x);
+template <class Filter, class Pixel>
+[[gnu::flatten]] void filterRow(SourceRows<Filter, Pixel> rows, int sourceWidth, Pixel* target, int x,
+                                int end) {
+    if (x < Filter::reach) {
+        filterAtEdge<Filter>(rows, sourceWidth, target, x, end);
+        x += groupSize;
     }
-
-private:
-    static constexpr std::size_t rowCount = 2 + 2 * Filter::reach;
-    static constexpr std::size_t columnCount = 2 * groupSize + 2 * Filter::reach;
-    using Rows = std::array<const Pixel*, rowCount>;
-
-    /// A group that is incomplete, or would read beyond the source, is filtered from a copy with the edge
-    /// repeated.
-    void runAtEdge(Pixel* target, int x, int count) const {
-        std::array<std::array<Pixel, columnCount>, rowCount> copy;
-        Rows window;
-        for (std::size_t i = 0; i < rowCount; ++i) {
-            int column = 2 * x - Filter::reach;
-            for (Pixel& pixel : copy[i])
-                pixel = rows[i][std::clamp(column++, 0, sourceWidth - 1)];
-            window[i] = copy[i].data();
-        }
-        std::array<Pixel, groupSize> group;
-        Filter::apply(window, group.data());
-        std::copy_n(group.data(), count, target + x);
-    }
-
-    Rows rows;
-    int sourceWidth;
-};
+    for (const int insideEnd = std::min(end, (sourceWidth - Filter::reach) / 2); x + groupSize <= insideEnd;
+         x += groupSize)
+        Filter::apply(rows, 2 * x - Filter::reach, target + x);
+    if (x < end)
+        filterAtEdge<Filter>(rows, sourceWidth, target, x, end);
+}
 
 template <class Filter, class Pixel>
 void filterArea(ImageView<const Pixel> source, ImageView<Pixel> target, IntRect area) {
     if (area.isEmpty())
         return;
-    for (int y = area.y1; y < area.y2; ++y)
-        RowFilter<Filter, Pixel>{source, y}.run(target.row(y), area.x1, area.x2);
+    for (int y = area.y1; y < area.y2; ++y) {
+        SourceRows<Filter, Pixel> rows;
+        int sourceY = 2 * y - Filter::reach;
+        for (const Pixel*& row : rows)
+            row = source.row(std::clamp(sourceY++, 0, source.height - 1));
+        filterRow<Filter>(rows, source.width, target.row(y), area.x1, area.x2);
+    }
 }
 
 } // namespace

@@ -36,7 +36,7 @@ void checkAgainstTwin(const Fill& fill, WindingRule rule) {
                 twin.add(column, next - area);
                 area = next;
             }
-            SpanFiller{fill, rule}(coverage, image.view().rowSpan(y), y);
+            SpanFiller{fill, rule}(coverage, image.view().crop({0, y, width, y + 1}), y);
             twin.fillSpan(fill, rule, expected.view().rowSpan(y), y);
         }
         EXPECT_EQ(differingArea(image.view(), expected.view()), IntRect{}) << width;

@@ -96,13 +96,18 @@ TEST_F(Canvas, CoversEachPixelByThePolygonsExactArea) {
     const auto coordinate = [&](int round) {
         return (double(random() % 7680) - 2048) / 256 * (round % 8 == 0 ? 9 : 1);
     };
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < 240; ++round) {
         restart({11 + round % 4, 13});
         const bool evenOdd = round % 2 == 1;
         canvas.state.windingRule = evenOdd ? WindingRule::evenOdd : WindingRule::nonZero;
-        Polygon polygon(3 + round % 5);
+        Polygon polygon(3 + round % 7);
         for (Point<double>& corner : polygon)
             corner = {coordinate(round), coordinate(round)};
+        // Upright edges take a path of their own through the rasteriser.
+        for (std::size_t i = 0; round % 3 == 0 && i + 1 < polygon.size(); i += 2) {
+            polygon[i + 1].x = polygon[i].x;
+            polygon[(i + 2) % polygon.size()].y = polygon[i + 1].y;
+        }
         canvas.moveTo(float(polygon.back().x), float(polygon.back().y));
         for (const Point<double> corner : polygon)
             canvas.lineTo(float(corner.x), float(corner.y));
