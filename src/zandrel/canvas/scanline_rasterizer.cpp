@@ -85,6 +85,8 @@ void ScanlineRasterizer::flattenCubic(FloatPoint control1, FloatPoint control2, 
 }
 
 void ScanlineRasterizer::addLine(IntPoint from, IntPoint to) {
+    if (from.y == to.y)
+        return;
     const int winding = from.y < to.y ? 1 : -1;
     const IntPoint top = winding > 0 ? from : to;
     const IntPoint bottom = winding > 0 ? to : from;

@@ -5,7 +5,7 @@
 
 #define STBTT_STATIC
 #define STBTT_assert(condition)
-#define STBTT_malloc(size, context) static_cast<void*>(zandrel::allocateHeapBlock(size).release())
+#define STBTT_malloc(size, context) (static_cast<void*>(zandrel::allocateHeapBlock(size).release()))
 #define STBTT_free(memory, context) std::free(memory)
 #define STB_TRUETYPE_IMPLEMENTATION
 #pragma GCC diagnostic push

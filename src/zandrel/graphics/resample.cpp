@@ -5,7 +5,7 @@
 
 // The engine's checks are made for its own filters: they refuse, for one, a weight of exactly 0.
 #define STBIR_ASSERT(condition)
-#define STBIR_MALLOC(size, scratch) static_cast<zandrel::ResampleScratch*>(scratch)->reserve(size)
+#define STBIR_MALLOC(size, scratch) (static_cast<zandrel::ResampleScratch*>(scratch)->reserve(size))
 #define STBIR_FREE(memory, scratch)
 
 // The engine looks filters up by number in a table of six and has no hook for more. The first mention of that
