@@ -1,0 +1,21 @@
+#pragma once
+
+#include "zandrel/client/client.h"
+
+namespace quorvane {
+
+/// The product as the host adapters drive it.
+class QuorvaneClient final : public zandrel::Client {
+public:
+    QuorvaneClient();
+
+    int latencyFrames(double sampleRate) const override;
+    float tailLengthSeconds() const override;
+
+private:
+    void prepareProcessing(double sampleRate, int maxFrames, int numInputs, int numOutputs) override;
+    void renderChunk(zandrel::InputChannels inputs, zandrel::OutputChannels outputs, int frames,
+                     zandrel::TransportState transport) override;
+};
+
+} // namespace quorvane
