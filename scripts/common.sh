@@ -24,9 +24,11 @@ own_sources() {
 # use_wine_prefix NAME: selects a Wine prefix under build/, making it on first use.
 use_wine_prefix() {
     export WINEPREFIX=$root/build/wine/$1 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe='
-    [[ ! -e $WINEPREFIX/ready ]] || return 0
+    [[ ! -e $WINEPREFIX/prepared ]] || return 0
     mkdir -p "$WINEPREFIX"
     wine wineboot --init &>/dev/null
+    # The virtual screen has no window manager; Wine would wait two seconds for one at each window.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f &>/dev/null
     wineserver --wait
-    touch "$WINEPREFIX/ready"
+    touch "$WINEPREFIX/prepared"
 }
