@@ -1,5 +1,7 @@
-/// A gradient and where it lies. Its points are in the target's pixels: the canvas's transform does not move
-/// them.
+/// A gradient and where it lies.
+///
+/// Its points are in the target's pixels: the canvas's transform does not move them, so whoever draws into a
+/// crop subtracts the crop's origin.
 #pragma once
 
 #include "zandrel/canvas/gradient.h"

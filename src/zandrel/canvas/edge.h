@@ -27,8 +27,7 @@ constexpr int coveragePerUnit = fullCoverage / unitsPerPixel;
 
 class Edge {
 public:
-    /// In units, with `top` above `bottom`. `winding` is 1 for a line drawn downwards and -1 for one drawn
-    /// upwards.
+    /// In units, with `top` above `bottom`. `winding` is 1 when drawn downwards and -1 when drawn upwards.
     Edge(IntPoint top, IntPoint bottom, int winding)
         : x{std::int64_t{top.x} << xBits}, y{top.y}, bottomY{bottom.y} {
         const std::int64_t width = bottom.x - top.x;

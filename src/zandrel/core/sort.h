@@ -108,8 +108,7 @@ private:
         return [this](const T& a, const T& b) { return less(b, a); };
     }
 
-    /// Merges the copy of a run with the run that follows it in the iterators' direction; ties go to the
-    /// copy.
+    /// Merges the copy of a run with the next run in the iterators' direction; ties go to the copy.
     template <class Iterator, class Precedes>
     static void merge(Iterator out, std::span<T> copy, Iterator next, Iterator end, Precedes precedes) {
         constexpr bool forwards = std::is_same_v<Iterator, typename std::span<T>::iterator>;

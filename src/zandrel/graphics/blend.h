@@ -1,6 +1,5 @@
 /// The rules by which one pixel is laid over another. A weight runs from 0, which keeps `under`, to the
-/// largest value of a channel, which gives `over`. Alpha is blended like any other channel unless a rule says
-/// otherwise.
+/// largest value of a channel, which gives `over`. Alpha is blended like any other channel.
 #pragma once
 
 #include "zandrel/core/numeric.h"
@@ -45,8 +44,7 @@ template <class Pixel>
     return detail::weightedMean(under, over, weight, 127, 255);
 }
 
-/// The blend of all lettering: it divides by 256, and the result takes the alpha of `ink` whatever the
-/// weight.
+/// The blend of all lettering. It divides by 256, and stores the alpha of `ink` instead of blending it.
 [[nodiscard]] constexpr ColorRgba8 blendInk(ColorRgba8 under, ColorRgba8 ink, std::uint8_t weight) {
     return detail::weightedMean(under, ink, weight, 128, 256).withAlpha(ink.a);
 }

@@ -27,8 +27,7 @@ void fillRingSector(ImageView<ColorRgba8> view, float cx, float cy, float innerR
                     float startAngle, float endAngle, ColorRgba8 color);
 
 /// A disc of full weight up to `innerRadius` whose weight then falls in step with the squared distance, to
-/// nothing at `outerRadius`. A rim one pixel wide anti-aliases it; an inner radius of 0 makes a glow or a
-/// dome.
+/// nothing at `outerRadius`. A rim one pixel wide anti-aliases it; an inner radius of 0 makes a glow.
 void fillRimmedDisc(ImageView<ColorRgba8> view, float cx, float cy, float innerRadius, float outerRadius,
                     ColorRgba8 color, float alpha = 1.0f);
 void fillRimmedDisc(ImageView<ColorL16> view, float cx, float cy, float innerRadius, float outerRadius,

@@ -54,8 +54,7 @@ public:
     /// The height of an 'x' above the baseline.
     [[nodiscard]] float xHeightPx(float sizePx) const;
 
-    /// Lays out one line from `pen`, a point on its baseline, and calls `visit(PlacedGlyph)` for each code
-    /// point.
+    /// Lays out one line from `pen`, on its baseline, and calls `visit(PlacedGlyph)` for each code point.
     template <class GlyphVisitor>
     void forEachGlyph(std::string_view text, float sizePx, float letterSpacing, FloatPoint pen,
                       GlyphVisitor visit) const {

@@ -1,5 +1,4 @@
-/// The outlines and metrics of a TrueType or OpenType file. Metrics are in font units, with y growing
-/// upwards.
+/// The outlines and metrics of a TrueType or OpenType file. Metrics are in font units, y upwards.
 ///
 /// Any number of threads may use a face at once; only `rasterize` allocates.
 #pragma once

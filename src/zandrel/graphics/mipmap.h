@@ -1,8 +1,7 @@
 /// A pyramid of images in which each level is the one below it halved, the remainder dropped.
 ///
 /// The owner draws level 0 and then carries the changed area upwards. Any number of threads may sample at
-/// once while none generates. Exists for `ColorRgba8`, `ColorL16` and `ColorRgba16`; the last is only
-/// sampled.
+/// once while none generates. Exists for `ColorRgba8`, `ColorL16` and, for sampling only, `ColorRgba16`.
 #pragma once
 
 #include "zandrel/graphics/mipmap_filters.h"

@@ -11,8 +11,7 @@ namespace {
 
 constexpr int groupSize = pixelsPerVector; // Target pixels made in one step.
 
-/// Weighted sums of source pixels for a group of target pixels, in lanes wide enough for a total weight
-/// of 64.
+/// Weighted sums of source pixels for a group of target pixels, with room for a total weight of 64.
 ///
 /// `ofPairs` gives target pixel i the sum of source pixels 2i and 2i + 1; `storeMean` divides by the total
 /// weight and rounds to nearest.

@@ -30,8 +30,7 @@ struct ResampleOptions {
 /// For a picture that is laid over others by its alpha.
 constexpr ResampleOptions srgbWithAlpha{ResampleAlpha::straight, ResampleColorSpace::srgb};
 
-/// Fills `target` with the whole of `source`, filtering even when the sizes match. An empty source draws
-/// nothing.
+/// Fills `target` from all of `source`, filtering even at equal sizes. An empty source draws nothing.
 template <class Pixel>
 void resample(SourceView<Pixel> source, ImageView<Pixel> target, ResampleFilter filter,
               ResampleScratch& scratch, ResampleOptions options = {});

@@ -257,6 +257,21 @@ TEST_F(Canvas, TouchesNothingOutsideItsTarget) {
     }
 }
 
+TEST_F(Canvas, TheRasteriserKeepsToAClipInsideTheTarget) {
+    const IntRect clip{5, 3, 22, 9};
+    const SolidFill solid{white};
+    ScanlineRasterizer rasterizer;
+    for (const BlendMode mode : {BlendMode::sourceOver, BlendMode::add}) {
+        restart();
+        rasterizer.reset(clip);
+        rasterizer.lineTo({100, 0});
+        rasterizer.lineTo({0, 60});
+        rasterizer.closePath();
+        rasterizer.rasterize(view, {solid, WindingRule::nonZero}, mode);
+        EXPECT_EQ(paintedArea(view), clip);
+    }
+}
+
 TEST_F(Canvas, TakesInfinityAsFarAwayAndDrawsNothingForNaN) {
     fillVerticalBar(canvas, 10, 20, INFINITY, 4);
     EXPECT_EQ(paintedArea(view), (IntRect{8, 20, 12, 64}));
