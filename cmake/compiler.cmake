@@ -32,7 +32,13 @@ set(QUORVANE_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wshadow -Wfloat-conversi
 
 # For sources whose code runs only after a check of the processor. The Windows compiler does not
 # align the stack for 32-byte vectors, so there the assembler makes every vector move unaligned.
+# Products and sums are fused only where the source says so.
 function(compile_for_avx2)
     set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS
-                 -mavx2 -mfma -ffp-contract=fast $<$<BOOL:${WIN32}>:-Wa,-muse-unaligned-vector-move>)
+                 -mavx2 -mfma -ffp-contract=off $<$<BOOL:${WIN32}>:-Wa,-muse-unaligned-vector-move>)
+endfunction()
+
+# For modules that spend their time in plain loops over samples, which -O2 leaves scalar.
+function(vectorize_loops target)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O3>)
 endfunction()

@@ -16,7 +16,7 @@ namespace halvorn {
 template <typename Item>
 class RingDelay {
 public:
-    /// Makes room for blocks of up to `maxFrames` items, delayed by up to `delayFrames`.
+    /// Makes room for blocks of up to `maxFrames` items, delayed by `delayFrames`.
     /// The past starts out as zeros.
     void prepare(std::size_t delayFrames, std::size_t maxFrames) {
         delay = delayFrames;
@@ -25,25 +25,17 @@ public:
         items.assign(2 * size, Item{});
     }
 
-    void write(std::span<const Item> block) {
-        while (!block.empty()) {
-            const auto run = block.first(std::min(block.size(), size - writeIndex));
-            std::ranges::copy(run, items.data() + writeIndex);
-            std::ranges::copy(run, items.data() + writeIndex + size);
-            writeIndex = (writeIndex + run.size()) & (size - 1);
-            block = block.subspan(run.size());
-        }
-    }
-
-    /// The last `frames` items as they were `delayFrames` earlier. Valid until the next write.
-    std::span<const Item> tap(std::size_t delayFrames, std::size_t frames) const {
-        return {items.data() + writeIndex + size - delayFrames - frames, frames};
-    }
-
-    /// Writes `block` and returns it at the full delay. Valid until the next write.
+    /// Takes in `block` and returns it delayed. In memory, everything newer follows on from there,
+    /// up to the end of `block` itself. Valid until the next call.
     std::span<const Item> process(std::span<const Item> block) {
-        write(block);
-        return tap(delay, block.size());
+        for (auto rest = block; !rest.empty();) {
+            const std::size_t run = std::min(rest.size(), size - writeIndex);
+            std::copy_n(rest.data(), run, items.data() + writeIndex);
+            std::copy_n(rest.data(), run, items.data() + writeIndex + size);
+            writeIndex = (writeIndex + run) & (size - 1);
+            rest = rest.subspan(run);
+        }
+        return {items.data() + writeIndex + size - delay - block.size(), block.size()};
     }
 
 private:

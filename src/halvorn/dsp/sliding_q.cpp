@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace halvorn {
 namespace {
@@ -14,6 +15,7 @@ static_assert(sliding_q::maxLanes == BandLayout::maxBands);
 /// Lets rounding errors die away, which would otherwise circle in the resonators for ever.
 constexpr double damping = 1 - 0x1p-24;
 
+// A window is twice the centre bin, less this much of each neighbour.
 constexpr double hannSideWeight = 1;
 constexpr double hammingSideWeight = 0.92328;
 
@@ -26,27 +28,28 @@ SlidingQ::SlidingQ(zandrel::InstructionSet instructionSet)
 void SlidingQ::prepare(float sampleRate, std::size_t maxFrames, const BandSettings& settings) {
     layout = layoutBands(sampleRate, settings);
     firstCall = true;
-    latencyFrames = 0;
     lanes = {};
     lanes.count = bands().size();
     lanes.stride =
         (lanes.count + sliding_q::strideMultiple - 1) / sliding_q::strideMultiple * sliding_q::strideMultiple;
-    lanes.sideWeight = settings.windowKind == WindowKind::hann ? hannSideWeight : hammingSideWeight;
-    for (std::size_t index = 0; index < lanes.count; ++index) {
-        const Band& band = bands()[index];
-        tuneLane(index, band);
-        latencyFrames = std::max(latencyFrames, band.delayFrames + band.windowFrames);
-    }
+    const double sideWeight = settings.windowKind == WindowKind::hann ? hannSideWeight : hammingSideWeight;
+    lanes.centreWeight = 2 / sideWeight;
+    for (std::size_t index = 0; index < lanes.count; ++index)
+        tuneLane(index, bands()[index], sideWeight);
+    latencyFrames = std::ranges::max(lanes.leavingDelay);
 
     history.prepare(latencyFrames, maxFrames);
     outputs.assign(2 * lanes.stride * maxFrames, 0);
 }
 
 /// A resonator is s := (damping s + comb) twiddle. Written as (s + comb / damping) (damping twiddle),
-/// the damping moves into the coefficients and costs nothing per frame.
-void SlidingQ::tuneLane(std::size_t index, const Band& band) {
+/// the damping moves into the coefficients and costs nothing per frame. So does the side weight.
+void SlidingQ::tuneLane(std::size_t index, const Band& band, double sideWeight) {
+    lanes.enteringDelay[index] = band.delayFrames;
+    lanes.leavingDelay[index] = band.delayFrames + band.windowFrames;
+
     const auto window = static_cast<double>(band.windowFrames);
-    const double combScale = 1 / (window * damping);
+    const double combScale = sideWeight / (window * damping);
     const std::complex<double> rotation = std::polar(combScale, -2 * pi * band.bin);
     lanes.rotation.re[index] = rotation.real();
     lanes.rotation.im[index] = rotation.imag();
@@ -61,30 +64,25 @@ void SlidingQ::tuneLane(std::size_t index, const Band& band) {
     }
 }
 
-/// The resonators start from the first value of their comb. No sample has left the window yet.
-void SlidingQ::startResonators(std::size_t index) {
-    const double sample = damping * *lanes.entering[index];
-    for (sliding_q::ComplexLanes& states : lanes.states) {
-        states.re[index] = lanes.rotation.re[index] * sample;
-        states.im[index] = lanes.rotation.im[index] * sample;
+/// The resonators start from the first value of their comb, which is zero in every delayed band.
+void SlidingQ::startResonators(double firstSample) {
+    for (std::size_t index = 0; index < lanes.count; ++index) {
+        const double entering = lanes.enteringDelay[index] == 0 ? damping * firstSample : 0;
+        for (sliding_q::ComplexLanes& states : lanes.states) {
+            states.re[index] = lanes.rotation.re[index] * entering;
+            states.im[index] = lanes.rotation.im[index] * entering;
+        }
     }
 }
 
 void SlidingQ::process(std::span<const double> input) {
     if (input.empty())
         return;
+    if (std::exchange(firstCall, false))
+        startResonators(input.front());
 
-    history.write(input);
-    for (std::size_t index = 0; index < lanes.stride; ++index) {
-        // Spare lanes read the last band's samples, and their zero coefficients keep them silent.
-        const Band& band = bands()[std::min(index, lanes.count - 1)];
-        lanes.entering[index] = history.tap(band.delayFrames, input.size()).data();
-        lanes.leaving[index] = lanes.entering[index] - band.windowFrames;
-        if (firstCall)
-            startResonators(index);
-    }
-    firstCall = false;
-    kernels->resonate(lanes, outputs.data(), input.size());
+    const double* const oldest = history.process(input).data();
+    kernels->resonate(lanes, oldest + latencyFrames, outputs.data(), input.size());
 }
 
 std::complex<double> SlidingQ::output(std::size_t band, std::size_t frame) const {

@@ -48,8 +48,8 @@ public:
     std::size_t latency() const { return latencyFrames; }
 
 private:
-    void tuneLane(std::size_t index, const Band& band);
-    void startResonators(std::size_t index);
+    void tuneLane(std::size_t index, const Band& band, double sideWeight);
+    void startResonators(double firstSample);
 
     const sliding_q::Kernels* kernels;
     BandLayout layout;

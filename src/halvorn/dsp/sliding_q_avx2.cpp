@@ -1,4 +1,3 @@
-// Compiled with AVX2 and FMA; the compiler fuses the products and sums of the shared loops.
 #include "halvorn/dsp/sliding_q_loops.h"
 
 #include <immintrin.h>
@@ -11,10 +10,10 @@ struct Avx2 {
     using Floats = __m256;
     static constexpr std::size_t doubleLanes = 4;
 
-    /// Reads each lane from an array of its own.
+    /// Reads one signal at a different delay in each lane.
     struct Gather {
-        explicit Gather(const double* const* arrays)
-            : a(arrays[0]), b(arrays[1]), c(arrays[2]), d(arrays[3]) {}
+        Gather(const double* signal, const std::size_t* delays)
+            : a(signal - delays[0]), b(signal - delays[1]), c(signal - delays[2]), d(signal - delays[3]) {}
         Doubles operator[](std::size_t index) const {
             return Doubles{a[index], b[index], c[index], d[index]};
         }
@@ -24,6 +23,9 @@ struct Avx2 {
     static Doubles load(const double* from) { return _mm256_loadu_pd(from); }
     static Floats load(const float* from) { return _mm256_loadu_ps(from); }
     static void store(double* to, Doubles values) { _mm256_storeu_pd(to, values); }
+    static Doubles broadcast(double value) { return _mm256_set1_pd(value); }
+    static Doubles mulAdd(Doubles a, Doubles b, Doubles c) { return _mm256_fmadd_pd(a, b, c); }
+    static Doubles mulSub(Doubles a, Doubles b, Doubles c) { return _mm256_fmsub_pd(a, b, c); }
     static Floats sqrt(Floats values) { return _mm256_sqrt_ps(values); }
 
     static Floats narrow(Doubles low, Doubles high) {

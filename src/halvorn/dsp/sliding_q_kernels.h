@@ -18,13 +18,13 @@ struct ComplexLanes {
 };
 
 struct Lanes {
-    std::size_t count;  ///< The lanes that hold a band.
-    std::size_t stride; ///< `count`, rounded up to a multiple of `strideMultiple`.
-    double sideWeight;  ///< The window: twice the centre bin, less this much of each neighbour.
+    std::size_t count;   ///< The lanes that hold a band. The others are all zeros, and stay silent.
+    std::size_t stride;  ///< `count`, rounded up to a multiple of `strideMultiple`.
+    double centreWeight; ///< The window: this much of the centre bin, less its two neighbours.
 
-    // The comb is rotation * entering - dampPower * leaving.
-    const double* entering[maxLanes];
-    const double* leaving[maxLanes];
+    // The comb is rotation * (the sample entering the window) - dampPower * (the one leaving it).
+    std::size_t enteringDelay[maxLanes];
+    std::size_t leavingDelay[maxLanes];
     ComplexLanes rotation;
     double dampPower[maxLanes];
 
@@ -33,9 +33,10 @@ struct Lanes {
     ComplexLanes states[3];
 };
 
+/// The past lies just before `input`, as far back as the longest delay.
 /// `outputs` holds a row for each frame: `stride` real parts, then `stride` imaginary parts.
 struct Kernels {
-    void (*resonate)(Lanes& lanes, double* outputs, std::size_t frames);
+    void (*resonate)(Lanes& lanes, const double* input, double* outputs, std::size_t frames);
     void (*sumMagnitudes)(const double* outputs, std::size_t stride, const float* weights, float* sums,
                           std::size_t frames);
 };

@@ -20,8 +20,8 @@ struct Resonator {
     void advance(Doubles combRe, Doubles combIm) {
         const Doubles drivenRe = re + combRe;
         const Doubles drivenIm = im + combIm;
-        re = drivenRe * twiddleRe - drivenIm * twiddleIm;
-        im = drivenRe * twiddleIm + drivenIm * twiddleRe;
+        re = Simd::mulSub(drivenRe, twiddleRe, drivenIm * twiddleIm);
+        im = Simd::mulAdd(drivenRe, twiddleIm, drivenIm * twiddleRe);
     }
 
     void saveTo(ComplexLanes& states, std::size_t lane) const {
@@ -33,12 +33,12 @@ struct Resonator {
 };
 
 template <typename Simd>
-void resonate(Lanes& lanes, double* outputs, std::size_t frames) {
+void resonate(Lanes& lanes, const double* input, double* outputs, std::size_t frames) {
     const std::size_t stride = lanes.stride;
-    const double sideWeight = lanes.sideWeight;
+    const auto centreWeight = Simd::broadcast(lanes.centreWeight);
     for (std::size_t lane = 0; lane < lanes.count; lane += Simd::doubleLanes) {
-        const typename Simd::Gather entering{lanes.entering + lane};
-        const typename Simd::Gather leaving{lanes.leaving + lane};
+        const typename Simd::Gather entering{input, lanes.enteringDelay + lane};
+        const typename Simd::Gather leaving{input, lanes.leavingDelay + lane};
         const auto rotationRe = Simd::load(lanes.rotation.re + lane);
         const auto rotationIm = Simd::load(lanes.rotation.im + lane);
         const auto dampPower = Simd::load(lanes.dampPower + lane);
@@ -49,13 +49,13 @@ void resonate(Lanes& lanes, double* outputs, std::size_t frames) {
         double* row = outputs + lane;
         for (std::size_t frame = 0; frame < frames; ++frame, row += 2 * stride) {
             const auto sample = entering[frame];
-            const auto combRe = rotationRe * sample - dampPower * leaving[frame];
+            const auto combRe = Simd::mulSub(rotationRe, sample, dampPower * leaving[frame]);
             const auto combIm = rotationIm * sample;
             below.advance(combRe, combIm);
             centre.advance(combRe, combIm);
             above.advance(combRe, combIm);
-            Simd::store(row, centre.re + centre.re - sideWeight * (below.re + above.re));
-            Simd::store(row + stride, centre.im + centre.im - sideWeight * (below.im + above.im));
+            Simd::store(row, Simd::mulSub(centreWeight, centre.re, below.re + above.re));
+            Simd::store(row + stride, Simd::mulSub(centreWeight, centre.im, below.im + above.im));
         }
 
         below.saveTo(lanes.states[0], lane);
@@ -72,7 +72,7 @@ void sumMagnitudes(const double* outputs, std::size_t stride, const float* weigh
         const auto power = [row, stride](std::size_t lane) {
             const auto re = Simd::load(row + lane);
             const auto im = Simd::load(row + stride + lane);
-            return re * re + im * im;
+            return Simd::mulAdd(re, re, im * im);
         };
         // Square roots are the costly step, and twice as many fit a vector in single precision.
         typename Simd::Floats sum{};

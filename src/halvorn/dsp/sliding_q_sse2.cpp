@@ -10,9 +10,10 @@ struct Sse2 {
     using Floats = __m128;
     static constexpr std::size_t doubleLanes = 2;
 
-    /// Reads each lane from an array of its own.
+    /// Reads one signal at a different delay in each lane.
     struct Gather {
-        explicit Gather(const double* const* arrays) : a(arrays[0]), b(arrays[1]) {}
+        Gather(const double* signal, const std::size_t* delays)
+            : a(signal - delays[0]), b(signal - delays[1]) {}
         Doubles operator[](std::size_t index) const { return Doubles{a[index], b[index]}; }
         const double *a, *b;
     };
@@ -20,6 +21,9 @@ struct Sse2 {
     static Doubles load(const double* from) { return _mm_loadu_pd(from); }
     static Floats load(const float* from) { return _mm_loadu_ps(from); }
     static void store(double* to, Doubles values) { _mm_storeu_pd(to, values); }
+    static Doubles broadcast(double value) { return _mm_set1_pd(value); }
+    static Doubles mulAdd(Doubles a, Doubles b, Doubles c) { return a * b + c; }
+    static Doubles mulSub(Doubles a, Doubles b, Doubles c) { return a * b - c; }
     static Floats narrow(Doubles low, Doubles high) {
         return _mm_movelh_ps(_mm_cvtpd_ps(low), _mm_cvtpd_ps(high));
     }

@@ -20,8 +20,9 @@ constexpr halvorn::BandSettings bandSettings{.windowKind = halvorn::WindowKind::
                                              .minHz = 5,
                                              .maxHz = 25000};
 
-/// The bank's outputs for this many frames stay in the first-level cache until they are summed.
-constexpr std::size_t sliceFrames = 32;
+/// The bank runs this many frames at a time, whatever the block size: enough to hide the cost of
+/// starting each band, and few enough to keep its outputs in the cache.
+constexpr std::size_t sliceFrames = 64;
 static_assert(sliceFrames % Floats::size == 0);
 
 constexpr double loudnessPhon = 101;
