@@ -44,7 +44,7 @@ void GateEngine::prepare(double newSampleRate) {
     vca.prepare(sampleRate, maxChunkFrames);
 }
 
-ChunkReadings GateEngine::process(const Chunk& chunk, const GateSettings& settings) {
+ChunkReadings GateEngine::process(const Chunk& chunk, const ChunkSettings& settings) {
     frames = chunk.frames;
     const bool silent = countSilence(chunk);
 
@@ -92,7 +92,7 @@ void GateEngine::reportSilence() {
 }
 
 /// Writes each frame's command. Notes are tracked even while they command nothing.
-void GateEngine::trackMidiNotes(std::span<const zandrel::MidiEvent> events, const GateSettings& settings) {
+void GateEngine::trackMidiNotes(std::span<const zandrel::MidiEvent> events, const ChunkSettings& settings) {
     const auto currentCommand = [&] {
         if (settings.manualOpen)
             return GateCommand::open;
@@ -133,7 +133,7 @@ void GateEngine::holdAndSmooth(float holdMs) {
     }
 }
 
-void GateEngine::shapeEnvelope(const GateSettings& settings) {
+void GateEngine::shapeEnvelope(const ChunkSettings& settings) {
     attackRelease.process(used(preCurveEnvelope), used(lowerSpread), settings.attackMs, settings.releaseMs,
                           used(envelopePhases));
     std::ranges::transform(used(preCurveEnvelope), gain.begin(), outputCurve);

@@ -7,14 +7,15 @@
 
 #include "halvorn/dsp/biquad_cascade.h"
 #include "halvorn/dsp/ring_delay.h"
+#include "quorvane/engine/chunk_settings.h"
 #include "quorvane/engine/filtered_attack_release.h"
 #include "quorvane/engine/gain_jitter.h"
 #include "quorvane/engine/gate_blep.h"
 #include "quorvane/engine/gate_detector.h"
-#include "quorvane/engine/gate_settings.h"
 #include "quorvane/engine/sequencer.h"
 #include "quorvane/engine/vca.h"
 #include "quorvane/engine/voice_status.h"
+#include "quorvane/model/product.h"
 #include "quorvane/model/readings.h"
 #include "zandrel/client/midi_event.h"
 #include "zandrel/client/transport.h"
@@ -29,9 +30,6 @@ namespace quorvane {
 
 class GateEngine {
 public:
-    static constexpr std::size_t maxChunkFrames = 128;
-    static constexpr float tailSeconds = 2.5f;
-
     /// One or two channels, the same number in and out. An output may be the memory of an input.
     struct Chunk {
         std::span<const float* const> inputs;
@@ -47,7 +45,7 @@ public:
     void prepare(double newSampleRate);
 
     /// Gates one chunk and returns what it measured on the way.
-    ChunkReadings process(const Chunk& chunk, const GateSettings& settings);
+    ChunkReadings process(const Chunk& chunk, const ChunkSettings& settings);
 
 private:
     enum class GateCommand : std::uint8_t { none, open, close };
@@ -70,10 +68,10 @@ private:
     bool countSilence(const Chunk& chunk);
     void detectLevel(const Chunk& chunk, float thresholdDb);
     void reportSilence();
-    void trackMidiNotes(std::span<const zandrel::MidiEvent> events, const GateSettings& settings);
+    void trackMidiNotes(std::span<const zandrel::MidiEvent> events, const ChunkSettings& settings);
     void applyGateCommands();
     void holdAndSmooth(float holdMs);
-    void shapeEnvelope(const GateSettings& settings);
+    void shapeEnvelope(const ChunkSettings& settings);
     void applyMix(float mixPercent);
     void renderAudio(const Chunk& chunk);
 

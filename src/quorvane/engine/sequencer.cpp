@@ -9,7 +9,7 @@
 namespace quorvane {
 namespace {
 
-constexpr std::array<double, 6> rateStepsPerBeat{1, 2, 4, 8, 16, 32};
+constexpr std::array<double, rateNames.size()> rateStepsPerBeat{1, 2, 4, 8, 16, 32};
 constexpr double secondsPerMinute = 60;
 
 /// The count truncates toward zero and wraps at 16 bits, so -0.5 is step 0 and -1 is step 65535.

@@ -4,10 +4,10 @@
 /// with a loop or a jump. Allocates nothing. Audio thread only.
 #pragma once
 
+#include "quorvane/model/gate_param.h"
 #include "zandrel/client/transport.h"
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -19,13 +19,11 @@ enum class SequencerMode {
 };
 
 struct SequencerSettings {
-    static constexpr std::size_t maxSteps = 16;
-
     bool on = false;
     SequencerMode mode = SequencerMode::replace;
     std::array<bool, maxSteps> pattern{};
     int numSteps = maxSteps; ///< 1 to `maxSteps`.
-    int rateIndex = 0;       ///< 0 for quarter notes to 5 for 128th notes.
+    int rateIndex = 0;       ///< Into `rateNames`.
     bool retrig = false;     ///< Each opening of the incoming flags restarts the pattern.
 };
 

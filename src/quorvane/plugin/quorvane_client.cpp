@@ -1,5 +1,6 @@
 #include "quorvane/plugin/quorvane_client.h"
 
+#include "quorvane/engine/timing.h"
 #include "quorvane/model/description.h"
 #include "quorvane/model/product.h"
 
@@ -7,23 +8,33 @@
 
 namespace quorvane {
 
-QuorvaneClient::QuorvaneClient() : Client{QuorvaneDescription{}} {}
+QuorvaneClient::QuorvaneClient(zandrel::InstructionSet instructionSet)
+    : Client{QuorvaneDescription{}}, engine{instructionSet} {}
 
-int QuorvaneClient::latencyFrames(double /*sampleRate*/) const {
-    return 0;
+int QuorvaneClient::latencyFrames(double sampleRate) const {
+    return gateLatencyFrames(static_cast<float>(sampleRate));
 }
 
 float QuorvaneClient::tailLengthSeconds() const {
     return tailSeconds;
 }
 
-void QuorvaneClient::prepareProcessing(double, int, int, int) {}
+/// The engine makes ready for its longest chunk and for two channels, whatever the host announces.
+void QuorvaneClient::prepareProcessing(double sampleRate, int, int, int) {
+    engine.prepare(sampleRate);
+}
 
 void QuorvaneClient::renderChunk(zandrel::InputChannels inputs, zandrel::OutputChannels outputs, int frames,
-                                 zandrel::TransportState) {
-    midiInput().takeDue(frames);
-    for (std::size_t channel = 0; channel < std::min(inputs.size(), outputs.size()); ++channel)
-        std::copy_n(inputs[channel], frames, outputs[channel]);
+                                 zandrel::TransportState transport) {
+    // A host that takes the effect for an instrument gives it no input: it then gates silence.
+    if (inputs.empty()) {
+        for (float* const output : outputs)
+            std::fill_n(output, frames, 0.0f);
+        inputs = outputs;
+    }
+    engine.process(
+        {inputs, outputs, static_cast<std::size_t>(frames), transport, midiInput().takeDue(frames)},
+        readChunkSettings(GateParameters{parameters()}));
 }
 
 } // namespace quorvane

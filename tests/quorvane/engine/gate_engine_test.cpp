@@ -1,5 +1,6 @@
 #include "quorvane/engine/gate_engine.h"
 #include "quorvane/engine/timing.h"
+#include "support/reference_gate.h"
 #include "support/signals.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +19,11 @@ struct GateEngineTest : testing::Test {
     Signal render(Signal audio, std::vector<zandrel::MidiEvent> midi = {}) {
         flags.clear();
         gains.clear();
-        for (std::size_t start = 0; start < audio.size(); start += GateEngine::maxChunkFrames) {
+        for (std::size_t start = 0; start < audio.size(); start += maxChunkFrames) {
             float* const channel = &audio[start];
-            const std::size_t frames = std::min(GateEngine::maxChunkFrames, audio.size() - start);
-            last =
-                engine.process({{&channel, 1}, {&channel, 1}, frames, {}, std::exchange(midi, {})}, settings);
+            const std::size_t frames = std::min<std::size_t>(maxChunkFrames, audio.size() - start);
+            last = engine.process({{&channel, 1}, {&channel, 1}, frames, transport, std::exchange(midi, {})},
+                                  settings);
             flags.insert(flags.end(), last.gateFlags.begin(), last.gateFlags.end());
             gains.insert(gains.end(), last.gain.begin(), last.gain.end());
         }
@@ -30,7 +31,8 @@ struct GateEngineTest : testing::Test {
     }
 
     GateEngine engine{zandrel::widestInstructionSet()};
-    GateSettings settings{.thresholdDb = -30, .holdMs = 10, .releaseMs = 10, .mixPercent = 100};
+    ChunkSettings settings{.thresholdDb = -30, .holdMs = 10, .releaseMs = 10, .mixPercent = 100};
+    zandrel::TransportState transport;
     ChunkReadings last;
     std::vector<bool> flags;
     Signal gains;
@@ -49,6 +51,40 @@ TEST_F(GateEngineTest, AnOpenGateDelaysAnImpulseByTheLatency) {
         input[0] = expected[latency] = 1;
         EXPECT_LT(support::largestDifference(render(input), expected), 0.0000402) << rate;
     }
+}
+
+TEST_F(GateEngineTest, AMonoChannelAndItsReadingsMatchTheReference) {
+    const zandrel::ParameterList list = makeGateParameters();
+    const GateParameters parameters{list};
+    parameters.attack().applyHostValue(0.5);
+    parameters.sequencerOn().applyHostValue(1);
+    parameters.sequencerWithDetector().applyHostValue(1);
+    settings = readChunkSettings(parameters);
+    engine.prepare(8000);
+
+    support::ReferenceGate reference;
+    std::ranges::transform(list, reference.normalized.begin(), &zandrel::Parameter::normalizedValue);
+    reference.reset(8000);
+
+    const Signal music = support::drumsAndVoice(8000, 8000);
+    for (; transport.samplePosition < 8000; transport.samplePosition += 100) {
+        const Signal input(&music[transport.samplePosition], &music[transport.samplePosition] + 100);
+        const Signal output = render(input);
+        Signal stereo = support::interleave(input, input);
+        reference.render(stereo, transport.tempoBpm, transport.samplePosition);
+
+        for (std::size_t frame = 0; frame < input.size(); ++frame) {
+            const support::ReferenceGate::Reading& expected = reference.readings[frame];
+            ASSERT_NEAR(output[frame], stereo[2 * frame], 1e-6);
+            ASSERT_NEAR(last.levelDb[frame], expected.levelDb, 1e-4);
+            ASSERT_EQ(last.gateFlags[frame], expected.open);
+            ASSERT_EQ(last.stepIndices[frame], expected.step);
+            ASSERT_NEAR(last.preCurveEnvelope[frame], expected.envelope, 1e-6);
+            ASSERT_EQ(last.envelopePhases[frame], EnvelopePhase(expected.phase));
+            ASSERT_NEAR(last.gain[frame], expected.gain, 1e-6);
+        }
+    }
+    EXPECT_EQ(last.sampleRate, 8000);
 }
 
 TEST_F(GateEngineTest, NotesCommandTheGateOnTheirOwnFrameAfterTheLookahead) {

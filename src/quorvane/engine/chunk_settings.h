@@ -2,10 +2,11 @@
 #pragma once
 
 #include "quorvane/engine/sequencer.h"
+#include "quorvane/model/gate_parameters.h"
 
 namespace quorvane {
 
-struct GateSettings {
+struct ChunkSettings {
     float thresholdDb = 0;
     float attackMs = 0;
     float holdMs = 0;
@@ -15,5 +16,9 @@ struct GateSettings {
     bool manualOpen = false;
     SequencerSettings sequencer;
 };
+
+/// Reads each value once, without a lock. "Smooth", "Oversampling" and "VCA Mode" are stored with
+/// the other parameters but do not reach the sound.
+ChunkSettings readChunkSettings(const GateParameters& parameters);
 
 } // namespace quorvane
