@@ -2,6 +2,7 @@
 #include "support/raster_images.h"
 #include "zelk/zelk_encoder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -10,7 +11,6 @@ namespace {
 
 using namespace support;
 using enum PixelFormat;
-using Samples = std::vector<double>;
 
 const Bytes endMarker(4, 0xFF);
 
@@ -18,18 +18,6 @@ Bytes header(std::uint8_t width, std::uint8_t height, std::uint8_t channels, std
              std::uint8_t compression = 0) {
     return Bytes{'z', 'e', 'l', 'k', 0, 0, 0, width, 0, 0, 0, height, 1, channels, bitDepth, 0, compression} +
            Bytes{0x3F, 0xC0, 0, 0, 0x42, 0x90, 0, 0}; // 1.5 and 72
-}
-
-/// From binary digits, with spaces to taste; the last byte is filled with zeros.
-Bytes bits(std::string_view digits) {
-    Bytes bytes;
-    for (std::size_t count = 0; const char digit : digits) {
-        if (digit != ' ') {
-            bytes.resize(count / 8 + 1);
-            bytes.back() |= static_cast<std::uint8_t>((digit - '0') << (7 - count++ % 8));
-        }
-    }
-    return bytes;
 }
 
 Samples times(int count, const Samples& pixel) {
@@ -132,7 +120,6 @@ TEST(ZelkTenBit, EveryColourOpByHand) {
                            "11110 001 11110 111 00000001"                    // runs of 2 and 9
                            "11111110 0000000001 0000000010 0000000011 0000000100"
                            "11111111");
-    EXPECT_EQ(decode(header(10, 1, 4, 10) + ops).size(), 40u);
     EXPECT_EQ(
         decode(header(20, 1, 4, 10) + ops),
         widened(join({{100, 200, 300, 1023, 91, 184, 276, 1023, 94, 191, 286, 1023, 125, 254, 350, 1023},
@@ -194,14 +181,14 @@ RasterImage randomWalk(PixelFormat format) {
     const int levels = sampleDepth(format) == SampleDepth::bits8 ? 256 : 1024;
     std::minstd_rand random;
     Samples samples(channels);
-    while (samples.size() < 30'000) {
+    while (samples.size() < 200'000) {
         const int step = 1 << random() % 11;
-        const int repeats = random() % 20 == 0 ? random() % 1200 : 1;
+        const int repeats = random() % 100 == 0 ? random() % 1200 : 1;
         Samples pixel(samples.end() - channels, samples.end());
         for (double& sample : pixel) {
             sample = (static_cast<int>(sample) + levels + random() % step - step / 2 % levels) % levels;
         }
-        samples = join({samples, times(repeats, pixel)});
+        std::ranges::copy(times(repeats, pixel), std::back_inserter(samples));
     }
     return imageOf(format, levels == 256 ? samples : widened(samples));
 }

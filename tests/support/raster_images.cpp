@@ -22,7 +22,7 @@ void visitRow(Image& image, int y, auto visit) {
     }
 }
 
-void setRow(RasterImage& image, int y, const std::vector<double>& samples) {
+void setRow(RasterImage& image, int y, const Samples& samples) {
     visitRow(image, y, [&](auto row) { std::ranges::copy(samples, row.begin()); });
 }
 
@@ -33,12 +33,23 @@ Bytes operator+(Bytes head, const Bytes& tail) {
     return head;
 }
 
+Bytes bits(std::string_view digits) {
+    Bytes bytes;
+    for (std::size_t count = 0; const char digit : digits) {
+        if (digit != ' ') {
+            bytes.resize(count / 8 + 1);
+            bytes.back() |= static_cast<std::uint8_t>((digit - '0') << (7 - count++ % 8));
+        }
+    }
+    return bytes;
+}
+
 RasterImage makeTestPicture(PixelFormat format, int width, int height, int noise) {
     RasterImage image{format, width, height};
     const double scale = sampleDepth(format) == SampleDepth::bits8 ? 1 : 257;
     std::minstd_rand random;
     for (int y = 0; y < height; ++y) {
-        std::vector<double> samples;
+        Samples samples;
         for (int x = 0; x < width; ++x) {
             const bool isFlat = x > width / 2 && y > height * 3 / 4;
             const double checker = x < width / 3 && (x / 11 + y / 7) % 2 == 1 ? 40 : 0;
@@ -55,15 +66,15 @@ RasterImage makeTestPicture(PixelFormat format, int width, int height, int noise
     return image;
 }
 
-std::vector<double> samplesOf(const RasterImage& image) {
-    std::vector<double> samples;
+Samples samplesOf(const RasterImage& image) {
+    Samples samples;
     for (int y = 0; image.errorMessage() == nullptr && y < image.height(); ++y) {
         visitRow(image, y, [&](auto row) { samples.insert(samples.end(), row.begin(), row.end()); });
     }
     return samples;
 }
 
-RasterImage imageOf(PixelFormat format, const std::vector<double>& samples) {
+RasterImage imageOf(PixelFormat format, const Samples& samples) {
     RasterImage image{format, static_cast<int>(samples.size()) / channelCount(format), 1};
     setRow(image, 0, samples);
     return image;
