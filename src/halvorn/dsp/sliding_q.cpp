@@ -42,7 +42,7 @@ void SlidingQ::prepare(float sampleRate, std::size_t maxFrames, const BandSettin
     outputs.assign(2 * lanes.stride * maxFrames, 0);
 }
 
-/// A resonator is s := (damping s + comb) twiddle. Written as (s + comb / damping) (damping twiddle),
+/// A damped resonator is s := (damping s + comb) twiddle. Written as (s + comb / damping) (damping twiddle),
 /// the damping moves into the coefficients and costs nothing per frame. So does the side weight.
 void SlidingQ::tuneLane(std::size_t index, const Band& band, double sideWeight) {
     lanes.enteringDelay[index] = band.delayFrames;
@@ -56,10 +56,11 @@ void SlidingQ::tuneLane(std::size_t index, const Band& band, double sideWeight) 
     lanes.dampPower[index] = std::pow(damping, window) * combScale;
 
     double bin = band.bin - 1.0;
-    for (sliding_q::ComplexLanes& twiddles : lanes.twiddles) {
+    for (sliding_q::ResonatorLanes& resonator : lanes.resonators) {
+        // No double is an odd multiple of pi / 2, so the cosine is never zero.
         const std::complex<double> twiddle = std::polar(damping, 2 * pi * bin / window);
-        twiddles.re[index] = twiddle.real();
-        twiddles.im[index] = twiddle.imag();
+        resonator.cosine[index] = twiddle.real();
+        resonator.tangent[index] = twiddle.imag() / twiddle.real();
         bin += 1;
     }
 }
@@ -68,9 +69,9 @@ void SlidingQ::tuneLane(std::size_t index, const Band& band, double sideWeight) 
 void SlidingQ::startResonators(double firstSample) {
     for (std::size_t index = 0; index < lanes.count; ++index) {
         const double entering = lanes.enteringDelay[index] == 0 ? damping * firstSample : 0;
-        for (sliding_q::ComplexLanes& states : lanes.states) {
-            states.re[index] = lanes.rotation.re[index] * entering;
-            states.im[index] = lanes.rotation.im[index] * entering;
+        for (sliding_q::ResonatorLanes& resonator : lanes.resonators) {
+            resonator.state.re[index] = lanes.rotation.re[index] * entering / resonator.cosine[index];
+            resonator.state.im[index] = lanes.rotation.im[index] * entering / resonator.cosine[index];
         }
     }
 }

@@ -23,9 +23,8 @@ struct Avx2 {
     static Doubles load(const double* from) { return _mm256_loadu_pd(from); }
     static Floats load(const float* from) { return _mm256_loadu_ps(from); }
     static void store(double* to, Doubles values) { _mm256_storeu_pd(to, values); }
-    static Doubles broadcast(double value) { return _mm256_set1_pd(value); }
-    static Doubles mulAdd(Doubles a, Doubles b, Doubles c) { return _mm256_fmadd_pd(a, b, c); }
-    static Doubles mulSub(Doubles a, Doubles b, Doubles c) { return _mm256_fmsub_pd(a, b, c); }
+    static Doubles plusProduct(Doubles a, Doubles b, Doubles c) { return _mm256_fmadd_pd(b, c, a); }
+    static Doubles minusProduct(Doubles a, Doubles b, Doubles c) { return _mm256_fnmadd_pd(b, c, a); }
     static Floats sqrt(Floats values) { return _mm256_sqrt_ps(values); }
 
     static Floats narrow(Doubles low, Doubles high) {

@@ -17,6 +17,14 @@ struct ComplexLanes {
     double im[maxLanes];
 };
 
+/// A resonator is s := (s + comb) twiddle. With the twiddle written as cosine (1 + i tangent), and
+/// the state kept as s / cosine, that takes four fused operations in place of six.
+struct ResonatorLanes {
+    double cosine[maxLanes];
+    double tangent[maxLanes];
+    ComplexLanes state;
+};
+
 struct Lanes {
     std::size_t count;   ///< The lanes that hold a band. The others are all zeros, and stay silent.
     std::size_t stride;  ///< `count`, rounded up to a multiple of `strideMultiple`.
@@ -28,9 +36,7 @@ struct Lanes {
     ComplexLanes rotation;
     double dampPower[maxLanes];
 
-    // The resonators one bin below, at, and one bin above the band's centre.
-    ComplexLanes twiddles[3];
-    ComplexLanes states[3];
+    ResonatorLanes resonators[3]; ///< One bin below, at, and one bin above the band's centre.
 };
 
 /// The past lies just before `input`, as far back as the longest delay.

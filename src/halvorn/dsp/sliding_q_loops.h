@@ -13,54 +13,59 @@ template <typename Simd>
 struct Resonator {
     using Doubles = typename Simd::Doubles;
 
-    Resonator(const ComplexLanes& twiddles, const ComplexLanes& states, std::size_t lane)
-        : twiddleRe(Simd::load(twiddles.re + lane)), twiddleIm(Simd::load(twiddles.im + lane)),
-          re(Simd::load(states.re + lane)), im(Simd::load(states.im + lane)) {}
+    Resonator(const ResonatorLanes& from, std::size_t lane)
+        : cosine(Simd::load(from.cosine + lane)), tangent(Simd::load(from.tangent + lane)),
+          re(Simd::load(from.state.re + lane)), im(Simd::load(from.state.im + lane)) {}
 
     void advance(Doubles combRe, Doubles combIm) {
-        const Doubles drivenRe = re + combRe;
-        const Doubles drivenIm = im + combIm;
-        re = Simd::mulSub(drivenRe, twiddleRe, drivenIm * twiddleIm);
-        im = Simd::mulAdd(drivenRe, twiddleIm, drivenIm * twiddleRe);
+        const Doubles drivenRe = Simd::plusProduct(combRe, cosine, re);
+        const Doubles drivenIm = Simd::plusProduct(combIm, cosine, im);
+        re = Simd::minusProduct(drivenRe, tangent, drivenIm);
+        im = Simd::plusProduct(drivenIm, tangent, drivenRe);
     }
 
-    void saveTo(ComplexLanes& states, std::size_t lane) const {
-        Simd::store(states.re + lane, re);
-        Simd::store(states.im + lane, im);
+    void saveTo(ResonatorLanes& to, std::size_t lane) const {
+        Simd::store(to.state.re + lane, re);
+        Simd::store(to.state.im + lane, im);
     }
 
-    Doubles twiddleRe, twiddleIm, re, im;
+    Doubles cosine, tangent, re, im;
 };
 
 template <typename Simd>
 void resonate(Lanes& lanes, const double* input, double* outputs, std::size_t frames) {
     const std::size_t stride = lanes.stride;
-    const auto centreWeight = Simd::broadcast(lanes.centreWeight);
     for (std::size_t lane = 0; lane < lanes.count; lane += Simd::doubleLanes) {
         const typename Simd::Gather entering{input, lanes.enteringDelay + lane};
         const typename Simd::Gather leaving{input, lanes.leavingDelay + lane};
         const auto rotationRe = Simd::load(lanes.rotation.re + lane);
         const auto rotationIm = Simd::load(lanes.rotation.im + lane);
         const auto dampPower = Simd::load(lanes.dampPower + lane);
-        Resonator<Simd> below{lanes.twiddles[0], lanes.states[0], lane};
-        Resonator<Simd> centre{lanes.twiddles[1], lanes.states[1], lane};
-        Resonator<Simd> above{lanes.twiddles[2], lanes.states[2], lane};
+        Resonator<Simd> below{lanes.resonators[0], lane};
+        Resonator<Simd> centre{lanes.resonators[1], lane};
+        Resonator<Simd> above{lanes.resonators[2], lane};
+
+        const auto centreWeight = lanes.centreWeight * centre.cosine;
+        const auto window = [&](auto belowState, auto centreState, auto aboveState) {
+            const auto partial = Simd::minusProduct(centreWeight * centreState, below.cosine, belowState);
+            return Simd::minusProduct(partial, above.cosine, aboveState);
+        };
 
         double* row = outputs + lane;
         for (std::size_t frame = 0; frame < frames; ++frame, row += 2 * stride) {
             const auto sample = entering[frame];
-            const auto combRe = Simd::mulSub(rotationRe, sample, dampPower * leaving[frame]);
+            const auto combRe = Simd::minusProduct(rotationRe * sample, dampPower, leaving[frame]);
             const auto combIm = rotationIm * sample;
             below.advance(combRe, combIm);
             centre.advance(combRe, combIm);
             above.advance(combRe, combIm);
-            Simd::store(row, Simd::mulSub(centreWeight, centre.re, below.re + above.re));
-            Simd::store(row + stride, Simd::mulSub(centreWeight, centre.im, below.im + above.im));
+            Simd::store(row, window(below.re, centre.re, above.re));
+            Simd::store(row + stride, window(below.im, centre.im, above.im));
         }
 
-        below.saveTo(lanes.states[0], lane);
-        centre.saveTo(lanes.states[1], lane);
-        above.saveTo(lanes.states[2], lane);
+        below.saveTo(lanes.resonators[0], lane);
+        centre.saveTo(lanes.resonators[1], lane);
+        above.saveTo(lanes.resonators[2], lane);
     }
 }
 
@@ -72,7 +77,7 @@ void sumMagnitudes(const double* outputs, std::size_t stride, const float* weigh
         const auto power = [row, stride](std::size_t lane) {
             const auto re = Simd::load(row + lane);
             const auto im = Simd::load(row + stride + lane);
-            return Simd::mulAdd(re, re, im * im);
+            return Simd::plusProduct(re * re, im, im);
         };
         // Square roots are the costly step, and twice as many fit a vector in single precision.
         typename Simd::Floats sum{};

@@ -21,9 +21,8 @@ struct Sse2 {
     static Doubles load(const double* from) { return _mm_loadu_pd(from); }
     static Floats load(const float* from) { return _mm_loadu_ps(from); }
     static void store(double* to, Doubles values) { _mm_storeu_pd(to, values); }
-    static Doubles broadcast(double value) { return _mm_set1_pd(value); }
-    static Doubles mulAdd(Doubles a, Doubles b, Doubles c) { return a * b + c; }
-    static Doubles mulSub(Doubles a, Doubles b, Doubles c) { return a * b - c; }
+    static Doubles plusProduct(Doubles a, Doubles b, Doubles c) { return a + b * c; }
+    static Doubles minusProduct(Doubles a, Doubles b, Doubles c) { return a - b * c; }
     static Floats narrow(Doubles low, Doubles high) {
         return _mm_movelh_ps(_mm_cvtpd_ps(low), _mm_cvtpd_ps(high));
     }

@@ -2,6 +2,7 @@
 
 #include "quorvane/engine/timing.h"
 #include "quorvane/model/readings.h"
+#include "zandrel/core/fatal.h"
 #include "zandrel/core/numeric.h"
 
 #include <algorithm>
@@ -16,6 +17,14 @@ constexpr double secondsPerMinute = 60;
 std::uint8_t stepAt(double stepsFromOrigin, int numSteps) {
     const auto count = static_cast<std::uint16_t>(zandrel::saturatingCast<std::int32_t>(stepsFromOrigin));
     return static_cast<std::uint8_t>(count % numSteps);
+}
+
+bool combine(SequencerMode mode, bool incoming, bool stepOn) {
+    switch (mode) {
+    case SequencerMode::replace: return stepOn;
+    case SequencerMode::mask: return incoming && stepOn;
+    }
+    zandrel::fatal("unknown sequencer mode");
 }
 
 } // namespace
@@ -48,7 +57,7 @@ void Sequencer::process(std::span<bool> gateFlags, std::span<std::uint8_t> stepI
         const double framesFromOrigin = chunkPosition - origin + static_cast<double>(frame);
         const std::uint8_t step = stepAt(framesFromOrigin * stepsPerFrame, settings.numSteps);
         stepIndices[frame] = step;
-        gateFlags[frame] = settings.pattern[step] && (incoming || settings.mode == SequencerMode::replace);
+        gateFlags[frame] = combine(settings.mode, incoming, settings.pattern[step]);
     }
 }
 

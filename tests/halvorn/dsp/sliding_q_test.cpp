@@ -42,6 +42,7 @@ void expectSameBands(const SlidingQ& bank, const support::ReferenceBank& referen
 
 TEST(SlidingQ, EveryKernelMatchesTheScalarBank) {
     // The short alignments leave the low bands undelayed, so they start from a comb that is not zero.
+    // The widest spacing gives the Nyquist band resonators that turn by exactly a right angle.
     const std::pair<float, BandSettings> cases[] = {
         {44100, oneErb},
         {192000, {WindowKind::hann, BandSpacing::erb0_68, 2, 5, 96000}},
@@ -64,16 +65,17 @@ TEST(SlidingQ, EveryKernelMatchesTheScalarBank) {
                                              settings.maxHz};
             ASSERT_NO_FATAL_FAILURE(expectSameBands(bank, reference));
 
-            double worst = 0;
+            double squaredError = 0;
             for (std::size_t done = 0, frames = 1; done < bank.latency() + 500; done += frames) {
                 frames = frames * 37 % 101;
                 const support::Signal input = support::noise(frames, 1, done);
                 bank.process(std::vector<double>(input.begin(), input.end()));
                 reference.process(input);
                 for (std::size_t band = 0; band < reference.bands.size(); ++band)
-                    worst += std::norm(bank.output(band, frames - 1) - reference.bands[band].outputs.back());
+                    squaredError +=
+                        std::norm(bank.output(band, frames - 1) - reference.bands[band].outputs.back());
             }
-            EXPECT_LT(std::sqrt(worst), 1e-11);
+            EXPECT_LT(std::sqrt(squaredError), 1e-11);
         }
     }
 }
