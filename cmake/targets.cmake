@@ -22,7 +22,7 @@ function(add_tool name)
     add_executable(${name} ${arg_SOURCES})
     configure_own_target(${name} ${arg_DEPENDS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}
-                                             EXCLUDE_FROM_ALL $<BOOL:${QUORVANE_SANITIZERS}>)
+                                             EXCLUDE_FROM_ALL $<BOOL:$<1:${QUORVANE_SANITIZERS}>>)
 endfunction()
 
 # A GoogleTest program. THREADED ones also run under the thread sanitizer; DISPLAY ones open

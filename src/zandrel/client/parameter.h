@@ -69,6 +69,7 @@ public:
     void storeNormalized(double normalized);
     /// The user's edit: clamps and stores, then tells the host, then the listeners.
     void setNormalizedByUser(double normalized);
+    void resetByUser() { setPlainByUser(defaultValue); }
 
     /// Where edits are reported from now on. Set before the parameter is shared between threads.
     void reportEditsTo(IEditReceiver& receiver) { editReceiver = &receiver; }

@@ -14,12 +14,15 @@ UIElement::~UIElement() {
 
 void UIElement::adopt(Owned<UIElement> child) {
     child->propagateVisibility(child->ownVisibility, isVisibleInTree());
+    child->joinedTree();
     ownedChildren.append(child.release());
 }
 
 void UIElement::destroyChildren() {
-    for (UIElement* child : ownedChildren)
+    for (UIElement* child : ownedChildren) {
+        child->leavingTree();
         heapDelete(child);
+    }
     ownedChildren.clear();
 }
 

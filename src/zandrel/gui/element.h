@@ -189,6 +189,11 @@ private:
         Elements lower;
     };
 
+    /// Called once the element has been added to its parent, and just before the parent destroys it. Between
+    /// the two it is wholly constructed, so that is when other threads may know of it.
+    virtual void joinedTree() {}
+    virtual void leavingTree() {}
+
     void adopt(Owned<UIElement> child);
     void propagateVisibility(bool own, bool parent);
     InputOrder sortChildrenForInput();

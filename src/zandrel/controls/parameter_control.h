@@ -1,0 +1,36 @@
+/// A widget for one parameter. It follows the parameter, and holds its hover gesture for as long as the
+/// pointer is over the widget.
+#pragma once
+
+#include "zandrel/controls/listening_element.h"
+
+#include <optional>
+
+namespace zandrel {
+
+template <std::derived_from<Parameter> Kind, class Base = UIElement>
+class ParameterControl : public ListeningElement<Base> {
+public:
+    ParameterControl(UIContext& editorContext, ElementFlags elementFlags, Kind& controlled)
+        : ListeningElement<Base>{editorContext, elementFlags}, parameter{controlled} {
+        this->listenTo(parameter);
+    }
+
+    void pointerEntered() override {
+        hoverGesture.emplace(parameter);
+        this->invalidateAll();
+    }
+
+    void pointerLeft() override {
+        hoverGesture.reset();
+        this->invalidateAll();
+    }
+
+protected:
+    Kind& parameter;
+
+private:
+    std::optional<HoverGesture> hoverGesture;
+};
+
+} // namespace zandrel
