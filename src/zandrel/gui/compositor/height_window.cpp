@@ -24,14 +24,13 @@ void HeightWindow::load(ImageView<const ColorL16> depth, IntRect tile) {
     const std::ptrdiff_t right = left + stride;
     const auto first = std::max<std::ptrdiff_t>(left, -1);
     const auto end = std::min<std::ptrdiff_t>(right, depth.width + 1);
-    const auto height = [](ColorL16 sample) { return static_cast<float>(sample.l); };
 
-    float* out = heights.data();
+    ColorL16* out = heights.data();
     for (int y = tile.y1 - reach; y <= tile.y2; ++y) {
         const ColorL16* row = depth.row(std::max(y, -1));
-        out = std::fill_n(out, first - left, height(row[first]));
-        out = std::transform(row + first, row + end, out, height);
-        out = std::fill_n(out, right - end, height(row[end - 1]));
+        out = std::fill_n(out, first - left, row[first]);
+        out = std::copy(row + first, row + end, out);
+        out = std::fill_n(out, right - end, row[end - 1]);
     }
 }
 

@@ -1,4 +1,4 @@
-/// The part of the depth map that one tile's lighting can see, as floats.
+/// A copy of the part of the depth map that one tile's lighting can see.
 ///
 /// Outside the editor it repeats the edge, so that no pass has to mind the edge itself.
 #pragma once
@@ -22,10 +22,17 @@ public:
     void load(ImageView<const ColorL16> depth, IntRect tile);
 
     /// The heights of the four pixels from (`x`, `y`) rightwards, in editor coordinates.
-    Float4 at(int x, int y) const { return _mm_loadu_ps(heights.data() + (y - top) * stride + (x - left)); }
+    Float4 at(int x, int y) const {
+        return _mm_cvtepi32_ps(_mm_unpacklo_epi16(wordsAt(x, y), _mm_setzero_si128()));
+    }
+
+    /// The same as 16-bit words, in the lower half of the vector.
+    __m128i wordsAt(int x, int y) const {
+        return _mm_loadu_si64(heights.data() + (y - top) * stride + (x - left));
+    }
 
 private:
-    GrowArray<float> heights;
+    GrowArray<ColorL16> heights;
     std::ptrdiff_t stride = 0;
     std::ptrdiff_t left = 0;
     std::ptrdiff_t top = 0;

@@ -5,6 +5,9 @@
 namespace zandrel {
 namespace {
 
+/// A tile's rows are too short for the processor to see the next ones coming by itself.
+constexpr int prefetchedRows = 4;
+
 int runsAcross(int width) {
     return (width + laneCount - 1) / laneCount;
 }
@@ -37,10 +40,12 @@ void LightingTile::load(IntRect tile, const CompositorInputs& inputs) {
     heightWindow.load(inputs.depth.level(0).view(), tile);
 
     forEachRun([&](PixelRun& run, int x, int y) {
+        const int later = std::min(y + prefetchedRows, tile.y2 - 1);
+        __builtin_prefetch(&diffuse.at(x, later));
+        __builtin_prefetch(&material.at(x, later));
+
         run.baseColor = unpackRgb(loadPixels(diffuse.row(y) + x, tile.x2 - x)) * byteToUnit;
         run.material = loadPixels(material.row(y) + x, tile.x2 - x);
-        run.normal = Float4x3{};
-        run.curvature = Float4{};
         run.light = Float4x3{};
     });
 }

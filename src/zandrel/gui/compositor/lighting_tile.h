@@ -49,6 +49,24 @@ public:
         }
     }
 
+    /// Calls `finish(run, prepare(run, x, y))` for every run, but prepares several before it finishes any.
+    /// The processor overlaps the work on neighbouring runs only while each is a short chain of steps.
+    void forEachRun(auto prepare, auto finish) {
+        std::array<decltype(prepare(runs[0], 0, 0)), mostPreparedRuns> prepared;
+        PixelRun* unfinished = runs.data();
+        std::size_t count = 0;
+        const auto finishPrepared = [&] {
+            for (const auto& state : std::span{prepared.data(), std::exchange(count, 0)})
+                finish(*unfinished++, state);
+        };
+        forEachRun([&](const PixelRun& run, int x, int y) {
+            prepared[count++] = prepare(run, x, y);
+            if (count == prepared.size())
+                finishPrepared();
+        });
+        finishPrepared();
+    }
+
     const HeightWindow& heights() const { return heightWindow; }
 
     /// From the four pixels at (`x`, `y`) to a viewer above the middle of the editor.
@@ -58,6 +76,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t mostPreparedRuns = 16;
+
     GrowArray<PixelRun, alignof(PixelRun)> runs;
     HeightWindow heightWindow;
     IntRect area{};

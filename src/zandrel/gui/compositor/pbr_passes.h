@@ -5,11 +5,14 @@
 /// thread.
 #pragma once
 
+#include "zandrel/core/memory.h"
 #include "zandrel/gui/compositor/compositor_pass.h"
 
 #include <array>
 
 namespace zandrel {
+
+class SkyMap;
 
 /// Red, green and blue; 1 is white.
 using LightColor = std::array<float, 3>;
@@ -74,16 +77,19 @@ private:
 /// until it has a picture.
 class PassSkyboxReflections final : public CompositorPass {
 public:
+    PassSkyboxReflections();
+    ~PassSkyboxReflections() override;
+
     std::string_view passName() const override { return "PassSkyboxReflections"; }
     void renderTile(int threadIndex, IntRect tile, const CompositorInputs& inputs) override;
 
-    /// Replaces the picture and builds its mipmap, which allocates.
+    /// Replaces the picture and builds its mipmap, which allocates. An empty picture is as good as none.
     void setSkybox(OwnedImage<ColorRgba8> image);
 
     float amount = 0.52f;
 
 private:
-    Mipmap<ColorRgba8> skybox;
+    Owned<SkyMap> skybox;
 };
 
 /// The soft halo round emissive pixels, whose light the diffuse map's coarse levels hold.

@@ -126,7 +126,7 @@ TEST_F(PbrLighting, EachLightAloneMatchesItsTwin) {
             lights.clampThreshold = 0.2f;
             lights.clampSpill = 2;
         }};
-    const LitScene scenes[] = {LitScene::seeded({150, 90}, 42), LitScene::panel({320, 200})};
+    const LitScene scenes[] = {LitScene::seeded({150, 90}, 42), LitScene::panel({160, 90})};
     compositor.setSkybox(paintSky(256, 192));
     for (const auto& setUp : setUps) {
         SCOPED_TRACE(&setUp - setUps);
@@ -137,6 +137,16 @@ TEST_F(PbrLighting, EachLightAloneMatchesItsTwin) {
         for (const LitScene& scene : scenes)
             expectSameAs(twin, scene);
     }
+}
+
+// Levels that are dark around a tile are skipped, and the smallest tiles are the most easily fooled.
+TEST_F(PbrLighting, AGlowReachesAsFarAsInItsTwin) {
+    const LitScene scene{{190, 170}, [](int x, int y) {
+                             const bool lamp = IntRect{64, 64, 96, 96}.contains(IntPoint{x, y});
+                             return SurfacePoint{lamp ? ColorRgba8{0, 0, 255, 255} : ColorRgba8{}};
+                         }};
+    expectSameAs({}, scene);
+    EXPECT_EQ(largestDifference(render(compositor, scene, scene.tiles(3, 5)), light(scene)), 0);
 }
 
 TEST_F(PbrLighting, FlatSurfacesGetTheLightWorkedOutByHand) {

@@ -18,27 +18,45 @@ Float4 ditherAt(int x, int y) {
     return (toFloat(noise) - middle) * depth + 1.0f;
 }
 
+/// Whether any texel that the tile's samples of `level` can reach gives light. Most of an editor gives none.
+bool glowsNear(IntRect tile, const Mipmap<ColorRgba8>& diffuse, int level) {
+    constexpr int reach = 2;
+
+    level = diffuse.clampLevel(level);
+    const ImageView<const ColorRgba8> texels =
+        diffuse.level(level).view().clip({(tile.x1 >> level) - reach, (tile.y1 >> level) - reach,
+                                          (tile.x2 >> level) + reach + 1, (tile.y2 >> level) + reach + 1});
+    std::uint32_t seen = 0;
+    for (int y = 0; y < texels.height; ++y) {
+        for (const ColorRgba8 texel : texels.rowSpan(y))
+            seen |= std::bit_cast<std::uint32_t>(texel);
+    }
+    return std::bit_cast<ColorRgba8>(seen).withAlpha(0) != ColorRgba8{};
+}
+
+/// Adds one level's glow to the tile, times `gainAt(x, y)`.
+template <template <typename> typename Curve>
+void addGlow(IntRect tile, const CompositorInputs& inputs, int level, auto gainAt) {
+    if (!glowsNear(tile, inputs.diffuse, level))
+        return;
+    for (int x = tile.x1; x < tile.x2; x += laneCount) {
+        MipColumn<ColorRgba8, Curve> glow{inputs.diffuse, level, x, tile.y1};
+        for (int y = tile.y1; y < tile.y2; ++y)
+            inputs.scratch->runAt(x, y).light += atLeast(glow.next(), 0.0f) * gainAt(x, y);
+    }
+}
+
 } // namespace
 
 void PassEmissiveContribution::renderTile(int, IntRect tile, const CompositorInputs& inputs) {
-    LightingTile& scratch = *inputs.scratch;
-    for (int x = tile.x1; x < tile.x2; x += laneCount) {
-        // The widest glows are cubic: straight lines between their texels would show as creases.
-        using Narrow = MipColumn<ColorRgba8, LinearCurve>;
-        using Wide = MipColumn<ColorRgba8, CubicCurve>;
-        Narrow level1{inputs.diffuse, 1, x, tile.y1};
-        Narrow level2{inputs.diffuse, 2, x, tile.y1};
-        Narrow level3{inputs.diffuse, 3, x, tile.y1};
-        Wide level4{inputs.diffuse, 4, x, tile.y1};
-        Wide level5{inputs.diffuse, 5, x, tile.y1};
+    const auto even = [](int, int) { return glowGain; };
+    const auto dithered = [](int x, int y) { return glowGain * ditherAt(x, y); };
 
-        for (int y = tile.y1; y < tile.y2; ++y) {
-            const Float4x3 glow = level1.next() + level2.next() + level3.next() +
-                                  atLeast(level4.next(), 0.0f) +
-                                  atLeast(level5.next(), 0.0f) * ditherAt(x, y);
-            scratch.runAt(x, y).light += glow * glowGain;
-        }
-    }
+    for (const int level : {1, 2, 3})
+        addGlow<LinearCurve>(tile, inputs, level, even);
+    // Straight lines between texels this far apart would show as creases.
+    addGlow<CubicCurve>(tile, inputs, 4, even);
+    addGlow<CubicCurve>(tile, inputs, 5, dithered);
 }
 
 } // namespace zandrel

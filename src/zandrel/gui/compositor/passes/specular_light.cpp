@@ -1,7 +1,6 @@
+#include "zandrel/gui/compositor/lane_powers.h"
 #include "zandrel/gui/compositor/lighting_tile.h"
 #include "zandrel/gui/compositor/pbr_passes.h"
-
-#include <xsimd/xsimd.hpp>
 
 #include <cmath>
 
@@ -21,10 +20,12 @@ constexpr float curvatureWidening = 4e-5f;
 
 constexpr float highlightGain = 10.0f;
 
-Float4 power(Float4 base, Float4 exponent) {
-    using Batch = xsimd::batch<float, xsimd::sse2>;
-    return xsimd::exp(Batch(exponent) * xsimd::log(Batch(base))).data;
-}
+/// A highlight is as bright as `peak` times `alignment` to the power of `exponent`.
+struct Highlight {
+    Float4 peak;
+    Float4 alignment;
+    Float4 exponent;
+};
 
 } // namespace
 
@@ -40,19 +41,21 @@ void PassSpecularLight::renderTile(int, IntRect, const CompositorInputs& inputs)
     const Float4x3 towardsLight = splat(direction);
     const Float4x3 lightColor = splat(color);
 
-    scratch.forEachRun([&](PixelRun& run, int x, int y) {
-        const Float4x3 halfway = normalised(scratch.towardsViewer(x, y) + towardsLight);
-        const Float4 alignment = atLeast(dot(run.normal, halfway), leastAlignment);
-
+    const auto shape = [&](const PixelRun& run, int x, int y) {
         const auto flatExponent = gather<Float4>(
             [&](int lane) { return exponentTable[static_cast<std::uint8_t>(run.material[lane])]; });
         const Float4 exponent = flatExponent / (1.0f + curvatureWidening * flatExponent * run.curvature);
-        // The widened highlight carries no more light than the narrow one.
-        const Float4 peak = (exponent + 1.0f) / (flatExponent + 1.0f);
-
         const Float4 gloss = highlightGain * (1.0f - run.roughness()) * (1.0f - 0.5f * run.reflectivity()) *
                              run.specularAmount();
-        run.light += run.baseColor * lightColor * (gloss * peak * power(alignment, exponent));
+        const Float4x3 halfway = normalised(scratch.towardsViewer(x, y) + towardsLight);
+        // The widened highlight carries no more light than the narrow one.
+        return Highlight{.peak = gloss * (exponent + 1.0f) / (flatExponent + 1.0f),
+                         .alignment = atLeast(dot(run.normal, halfway), leastAlignment),
+                         .exponent = exponent};
+    };
+    scratch.forEachRun(shape, [&](PixelRun& run, const Highlight& highlight) {
+        run.light +=
+            run.baseColor * lightColor * (highlight.peak * power(highlight.alignment, highlight.exponent));
     });
 }
 
