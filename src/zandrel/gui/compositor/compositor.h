@@ -24,8 +24,8 @@ public:
     /// Prepares for an editor of `width` x `height` pixels and tiles up to the given size.
     virtual void resizeBuffers(int width, int height, int maxAreaWidth, int maxAreaHeight) = 0;
 
-    /// Lights `tiles`, which lie inside the editor and do not overlap, and writes no other pixel of
-    /// `output`. `profiler` may be null.
+    /// Lights `tiles` and writes no other pixel of `output`. The tiles lie inside the editor, do not overlap
+    /// and are no larger than was prepared for. `profiler` may be null.
     virtual void compositeTiles(ImageView<ColorRgba8> output, std::span<const IntRect> tiles,
                                 const Mipmap<ColorRgba8>& diffuse, const Mipmap<ColorRgba8>& material,
                                 const Mipmap<ColorL16>& depth, IProfiler* profiler) = 0;

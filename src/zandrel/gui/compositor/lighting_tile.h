@@ -35,9 +35,7 @@ public:
     void load(IntRect tile, const CompositorInputs& inputs);
 
     /// The run that starts at (`x`, `y`). All coordinates are the editor's.
-    PixelRun& runAt(int x, int y) {
-        return runs.data()[(y - area.y1) * runsPerRow + (x - area.x1) / laneCount];
-    }
+    PixelRun& runAt(int x, int y) { return runs[(y - area.y1) * runsPerRow + (x - area.x1) / laneCount]; }
 
     /// Calls `visit(run, x, y)` for every run, with the position of its first pixel.
     void forEachRun(auto visit) {

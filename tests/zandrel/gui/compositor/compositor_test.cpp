@@ -2,6 +2,7 @@
 
 #include "support/allocation_counter.h"
 #include "support/reference_compositor.h"
+#include "support/sheet.h"
 #include "support/test_images.h"
 #include "zandrel/gui/compositor/glow_dither.h"
 #include "zandrel/gui/compositor/profiler.h"
@@ -139,14 +140,18 @@ TEST_F(PbrLighting, EachLightAloneMatchesItsTwin) {
     }
 }
 
-// Levels that are dark around a tile are skipped, and the smallest tiles are the most easily fooled.
-TEST_F(PbrLighting, AGlowReachesAsFarAsInItsTwin) {
-    const LitScene scene{{190, 170}, [](int x, int y) {
-                             const bool lamp = IntRect{64, 64, 96, 96}.contains(IntPoint{x, y});
-                             return SurfacePoint{lamp ? ColorRgba8{0, 0, 255, 255} : ColorRgba8{}};
-                         }};
-    expectSameAs({}, scene);
-    EXPECT_EQ(largestDifference(render(compositor, scene, scene.tiles(3, 5)), light(scene)), 0);
+// A lone texel rings the most under the cubic filter, and small tiles near it are the most easily skipped.
+TEST_F(PbrLighting, ALoneGlowingTexelOfAnyLevelSpreadsAsInTheTwin) {
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        const int side = std::max(5 << level, 32);
+        LitScene scene{{side, side}, [](int x, int) {
+                           return SurfacePoint{{0, 0, static_cast<std::uint8_t>(40 + x), 0}};
+                       }};
+        scene.diffuse.level(level).view().at(2, 2) = {0, 0, 255, 0};
+        expectSameAs({}, scene);
+        EXPECT_EQ(largestDifference(render(compositor, scene, scene.tiles(3, 5)), light(scene)), 0);
+    }
 }
 
 TEST_F(PbrLighting, FlatSurfacesGetTheLightWorkedOutByHand) {
@@ -170,7 +175,9 @@ TEST_F(PbrLighting, FlatSurfacesGetTheLightWorkedOutByHand) {
 }
 
 TEST_F(PbrLighting, ThePanelLooksLitFromAbove) {
+    compositor.setSkybox(paintSky(256, 192));
     const Picture picture = light(LitScene::panel({320, 200}));
+    support::saveSheet(picture.view(), "lit_panel", 3);
     const auto red = [&](int x, int y) { return int{picture.view().at(x, y).r}; };
     const int plate = red(110, 100);
 

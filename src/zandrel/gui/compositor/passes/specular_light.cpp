@@ -45,11 +45,12 @@ void PassSpecularLight::renderTile(int, IntRect, const CompositorInputs& inputs)
         const auto flatExponent = gather<Float4>(
             [&](int lane) { return exponentTable[static_cast<std::uint8_t>(run.material[lane])]; });
         const Float4 exponent = flatExponent / (1.0f + curvatureWidening * flatExponent * run.curvature);
+        // The widened highlight carries no more light than the narrow one.
+        const Float4 dimming = (exponent + 1.0f) / (flatExponent + 1.0f);
         const Float4 gloss = highlightGain * (1.0f - run.roughness()) * (1.0f - 0.5f * run.reflectivity()) *
                              run.specularAmount();
         const Float4x3 halfway = normalised(scratch.towardsViewer(x, y) + towardsLight);
-        // The widened highlight carries no more light than the narrow one.
-        return Highlight{.peak = gloss * (exponent + 1.0f) / (flatExponent + 1.0f),
+        return Highlight{.peak = gloss * dimming,
                          .alignment = atLeast(dot(run.normal, halfway), leastAlignment),
                          .exponent = exponent};
     };
