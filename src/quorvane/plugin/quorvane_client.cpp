@@ -1,5 +1,6 @@
 #include "quorvane/plugin/quorvane_client.h"
 
+#include "quorvane/editor/quorvane_gui.h"
 #include "quorvane/engine/timing.h"
 #include "quorvane/model/description.h"
 #include "quorvane/model/product.h"
@@ -19,6 +20,10 @@ float QuorvaneClient::tailLengthSeconds() const {
     return tailSeconds;
 }
 
+zandrel::Owned<zandrel::IGraphics> QuorvaneClient::makeEditor() {
+    return zandrel::heapNew<QuorvaneGUI>(GateParameters{parameters()});
+}
+
 /// The engine makes ready for its longest chunk and for two channels, whatever the host announces.
 void QuorvaneClient::prepareProcessing(double sampleRate, int, int, int) {
     engine.prepare(sampleRate);
@@ -32,9 +37,12 @@ void QuorvaneClient::renderChunk(zandrel::InputChannels inputs, zandrel::OutputC
             std::fill_n(output, frames, 0.0f);
         inputs = outputs;
     }
-    engine.process(
+    const ChunkReadings readings = engine.process(
         {inputs, outputs, static_cast<std::size_t>(frames), transport, midiInput().takeDue(frames)},
         readChunkSettings(GateParameters{parameters()}));
+    borrowEditor([&readings](zandrel::IGraphics& editor) {
+        static_cast<QuorvaneGUI&>(editor).feedDisplays(readings);
+    });
 }
 
 } // namespace quorvane

@@ -15,6 +15,7 @@ public:
     float tailLengthSeconds() const override;
 
 private:
+    zandrel::Owned<zandrel::IGraphics> makeEditor() override;
     void prepareProcessing(double sampleRate, int maxFrames, int numInputs, int numOutputs) override;
     void renderChunk(zandrel::InputChannels inputs, zandrel::OutputChannels outputs, int frames,
                      zandrel::TransportState transport) override;
