@@ -14,10 +14,14 @@ using enum PixelFormat;
 namespace {
 
 enum Decoder { ours, libjpegTurbo, stbImageOnPng };
-enum Texture { smooth = 0, grainy = 6 };
+
+/// From 0 up, the picture's noise in levels.
+enum Texture { flat = -1, smooth = 0, grainy = 6 };
 
 RasterImage makePicture(PixelFormat format, Texture texture) {
-    return makeTestPicture(format, 1642, 1230, texture);
+    constexpr int width = 1642, height = 1230;
+    return texture == flat ? RasterImage{format, width, height}
+                           : makeTestPicture(format, width, height, texture);
 }
 
 void measure(benchmark::State& state, const Bytes& file, auto decode) {
@@ -83,10 +87,13 @@ COMPARE(jpeg, libjpegTurbo, 1, sequential, grainy);
 COMPARE(jpeg, libjpegTurbo, 2, sequential, smooth);
 COMPARE(jpeg, libjpegTurbo, 2, sequential, grainy);
 COMPARE(jpeg, libjpegTurbo, 2, progressive, grainy);
+COMPARE(zelk, stbImageOnPng, rgba8, flat);
 COMPARE(zelk, stbImageOnPng, rgba8, smooth);
 COMPARE(zelk, stbImageOnPng, rgba8, grainy);
+COMPARE(zelk, stbImageOnPng, grey8, flat);
 COMPARE(zelk, stbImageOnPng, grey8, smooth);
 COMPARE(zelk, stbImageOnPng, grey8, grainy);
+COMPARE(zelk, stbImageOnPng, rgb16, flat);
 COMPARE(zelk, stbImageOnPng, rgb16, smooth);
 TIME(convertThereAndBack<rgba8, rgb8>);
 TIME(convertThereAndBack<rgba8, grey8>);

@@ -2,6 +2,7 @@
 /// an empty block, never an exception or a stop.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,7 +23,7 @@ using HeapBlock = HeapArray<std::uint8_t>;
 /// `count` plain values, all zero.
 template <typename T = std::uint8_t>
 HeapArray<T> allocateZeroed(std::size_t count) {
-    return HeapArray<T>{static_cast<T*>(std::calloc(count, sizeof(T)))};
+    return HeapArray<T>{static_cast<T*>(std::calloc(std::max<std::size_t>(count, 1), sizeof(T)))};
 }
 
 /// Bytes that the caller will write before anyone reads them.

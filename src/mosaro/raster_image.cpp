@@ -72,19 +72,15 @@ StorageFlags RasterImage::satisfiedStorageFlags() const {
 
     const int rowStride = std::abs(pitch());
     const int gapBytes = rowStride - width() * bytesPerPixel(format());
-    const auto gapPixels = static_cast<unsigned>(std::max(gapBytes, 0) / bytesPerPixel(format()));
+    const auto gapPixels = static_cast<unsigned>(gapBytes / bytesPerPixel(format()));
     const int gapLog2 = std::min(static_cast<int>(std::bit_width(gapPixels + 1)) - 1, largestGroupLog2);
     const int widthLog2 = std::min(std::countr_zero(static_cast<unsigned>(width())), largestGroupLog2);
     const auto own = StoragePadding::of(storageFlags());
     const auto address = reinterpret_cast<std::uintptr_t>(state.storage.pixels);
+    const int alignmentLog2 = std::countr_zero(address | static_cast<unsigned>(rowStride) | largestAlignment);
+    const int multipleLog2 = std::max({gapLog2, widthLog2, own.widthMultipleLog2});
 
-    StorageFlags met =
-        StoragePadding{.widthMultipleLog2 = std::max({gapLog2, widthLog2, own.widthMultipleLog2}),
-                       .trailingLog2 = gapLog2,
-                       .alignmentLog2 =
-                           std::countr_zero(address | static_cast<unsigned>(rowStride) | largestAlignment),
-                       .border = own.border}
-            .flags();
+    StorageFlags met = StoragePadding{multipleLog2, gapLog2, alignmentLog2, own.border}.flags();
     if (pitch() <= 0) {
         met = met | storeBottomUp;
     }

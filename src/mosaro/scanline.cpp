@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <emmintrin.h>
 #include <limits>
 #include <tuple>
 #include <type_traits>
@@ -74,24 +75,66 @@ void convertRow(const std::uint8_t* __restrict source, std::uint8_t* __restrict 
     }
 }
 
+/// For the common 8-bit cases, which the compiler leaves scalar: `step` turns a vector of source
+/// bytes into one that starts with four target pixels.
+template <PixelFormat from, PixelFormat to, __m128i (*step)(__m128i)>
+void convertRowByFours(const std::uint8_t* source, std::uint8_t* target, int pixelCount) {
+    constexpr int narrowest = std::min(bytesPerPixel(from), bytesPerPixel(to));
+    for (; pixelCount * narrowest >= int{sizeof(__m128i)}; pixelCount -= 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target),
+                         step(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source))));
+        source += 4 * bytesPerPixel(from);
+        target += 4 * bytesPerPixel(to);
+    }
+    convertRow<from, to>(source, target, pixelCount);
+}
+
+__m128i opaque(__m128i pixels) {
+    return _mm_or_si128(pixels, _mm_set1_epi32(0xFF << 24));
+}
+
+__m128i greyToRgba(__m128i grey) {
+    const __m128i doubled = _mm_unpacklo_epi8(grey, grey);
+    return opaque(_mm_unpacklo_epi16(doubled, doubled));
+}
+
+__m128i rgbToRgba(__m128i rgb) {
+    return opaque(_mm_unpacklo_epi64(_mm_unpacklo_epi32(rgb, _mm_srli_si128(rgb, 3)),
+                                     _mm_unpacklo_epi32(_mm_srli_si128(rgb, 6), _mm_srli_si128(rgb, 9))));
+}
+
+__m128i rgbaToRgb(__m128i rgba) {
+    const __m128i colour = _mm_set1_epi64x(0xFF'FFFF);
+    const __m128i second = _mm_and_si128(_mm_srli_epi64(rgba, 32), colour);
+    const __m128i pairs = _mm_or_si128(_mm_and_si128(rgba, colour), _mm_slli_epi64(second, 24));
+    return _mm_or_si128(_mm_move_epi64(pairs), _mm_slli_si128(_mm_srli_si128(pairs, 8), 6));
+}
+
 struct RowConverters {
     using Function = void (*)(const std::uint8_t*, std::uint8_t*, int);
     Function toIntermediate;
     Function fromIntermediate;
 };
 
-template <PixelFormat intermediate, PixelFormat... formats>
-constexpr std::array<RowConverters, sizeof...(formats)> convertersVia{
-    RowConverters{convertRow<formats, intermediate>, convertRow<intermediate, formats>}...};
+using enum PixelFormat;
+
+/// By channel count.
+constexpr std::array<RowConverters, 4> viaRgba8{{
+    {convertRowByFours<grey8, rgba8, greyToRgba>, convertRow<rgba8, grey8>},
+    {convertRow<greyAlpha8, rgba8>, convertRow<rgba8, greyAlpha8>},
+    {convertRowByFours<rgb8, rgba8, rgbToRgba>, convertRowByFours<rgba8, rgb8, rgbaToRgb>},
+    {convertRow<rgba8, rgba8>, convertRow<rgba8, rgba8>},
+}};
+
+/// By format.
+constexpr auto viaRgbaF32 = []<int... index>(std::integer_sequence<int, index...>) {
+    return std::array{
+        RowConverters{convertRow<PixelFormat{index}, rgbaF32>, convertRow<rgbaF32, PixelFormat{index}>}...};
+}
+(std::make_integer_sequence<int, pixelFormatCount>{});
 
 RowConverters convertersFor(PixelFormat format, PixelFormat intermediate) {
-    using enum PixelFormat;
-    if (intermediate == rgba8) {
-        return convertersVia<rgba8, grey8, greyAlpha8, rgb8, rgba8>[static_cast<std::size_t>(
-            channelCount(format) - 1)];
-    }
-    return convertersVia<rgbaF32, grey8, grey16, greyF32, greyAlpha8, greyAlpha16, greyAlphaF32, rgb8, rgb16,
-                         rgbF32, rgba8, rgba16, rgbaF32>[static_cast<std::size_t>(formatIndex(format))];
+    return intermediate == rgba8 ? viaRgba8[channelCount(format) - 1] : viaRgbaF32[formatIndex(format)];
 }
 
 } // namespace

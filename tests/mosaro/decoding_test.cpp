@@ -102,6 +102,23 @@ TEST(Decoding, AFileCutAnywhereGivesAPictureOrAMessage) {
     }
 }
 
+TEST(Decoding, ReportsAStreamThatFails) {
+    struct BrokenStream final : StreamCallbacks {
+        std::size_t readItems(void*, std::size_t, std::size_t) override { return 0; }
+        std::size_t writeItems(const void*, std::size_t, std::size_t count) override { return count / 2; }
+        bool seekTo(std::int32_t, SeekOrigin) override { return false; }
+        std::int32_t tellPosition() const override { return 0; }
+        bool atEnd() const override { return false; }
+    } stream;
+    for (const CodecEntry& codec : std::span{codecTable}.first(4)) {
+        RasterImage image;
+        codec.readImage(image, stream, {});
+        const bool seeks = &codec != &codecTable.front();
+        EXPECT_STREQ(image.errorMessage(), seeks ? "I/O failure while decoding image" : decodingFailed);
+    }
+    EXPECT_FALSE(writePngImage({rgb8, 1, 1}, stream));
+}
+
 TEST(Decoding, KeepsTheDecodersBlockWhenNothingNeedsConverting) {
     const Bytes file = encodeZelk(RasterImage{rgba8, 200, 200});
     RasterImage image;
@@ -136,9 +153,10 @@ TEST(Qoi, EveryOpByHand) {
                     0x5B,                 // -1, 0, +1
                     0x99, 0x4C,           // green -7, red -4 more, blue +4 more: wraps
                     0xC1, 23,   53, 23};
-    const Samples expected{0, 0,   0,   255, 1, 2,   3,   255, 4, 5,   6,   7, 3, 5,  7,
-                           7, 248, 254, 4,   7, 248, 254, 4,   7, 248, 254, 4, 7, 1,  2,
-                           3, 255, 0,   0,   0, 255, 1,   2,   3, 255, 1,   2, 3, 255};
+    const Bytes start{0, 0, 0, 255}, first{1, 2, 3, 255}, wrapped{248, 254, 4, 7};
+    const Bytes pixels = start + first + Bytes{4, 5, 6, 7} + Bytes{3, 5, 7, 7} + wrapped + wrapped + wrapped +
+                         first + start + first + first;
+    const Samples expected(pixels.begin(), pixels.end());
     EXPECT_EQ(samplesOf(decoded(qoiFile(11, 4, ops))), expected);
     EXPECT_EQ(samplesOf(decoded(qoiFile(11, 3, ops), wantRgb | wantAlpha)), expected);
     EXPECT_EQ(samplesOf(decoded(qoiFile(2, 3, ops))), (Samples{0, 0, 0, 1, 2, 3}));

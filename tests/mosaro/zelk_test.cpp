@@ -75,7 +75,7 @@ TEST(ZelkColour, EveryOpByHand) {
 
 TEST(ZelkColour, PredictsFromTheRowAbove) {
     constexpr std::uint8_t noChange = 0x4A;
-    // In the last pixel the corner is below both neighbours in red, above in green, between in blue.
+    // In the fourth pixel the corner is below both neighbours in red, above in green, between in blue.
     const Bytes ops{0xFD, 10, 90, 50, 0xFD, 30, 20, 80, 0xFD, 20, 40, 45, noChange, noChange};
     EXPECT_EQ(decode(header(2, 3, 3, 8) + ops + endMarker),
               join({{10, 90, 50, 30, 20, 80, 20, 40, 45, 30, 20, 75}, times(2, {20, 40, 45})}));

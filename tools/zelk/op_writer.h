@@ -4,6 +4,7 @@
 #include "mosaro/raster_image.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace mosaro::zelk {

@@ -65,16 +65,19 @@ std::optional<PngFacts> surveyChunks(StreamCallbacks& stream) {
     return std::nullopt;
 }
 
-constexpr stbi_io_callbacks streamGlue{
-    .read =
-        [](void* stream, char* buffer, int size) {
-            return static_cast<int>(
-                static_cast<StreamCallbacks*>(stream)->readItems(buffer, 1, static_cast<std::size_t>(size)));
-        },
-    .skip = [](void* stream,
-               int count) { static_cast<StreamCallbacks*>(stream)->seekTo(count, SeekOrigin::current); },
-    .eof = [](void* stream) { return static_cast<StreamCallbacks*>(stream)->atEnd() ? 1 : 0; },
-};
+int readBytes(void* stream, char* buffer, int size) {
+    return static_cast<int>(static_cast<StreamCallbacks*>(stream)->readItems(buffer, 1, size));
+}
+
+void skipBytes(void* stream, int count) {
+    static_cast<StreamCallbacks*>(stream)->seekTo(count, SeekOrigin::current);
+}
+
+int isAtEnd(void* stream) {
+    return static_cast<StreamCallbacks*>(stream)->atEnd() ? 1 : 0;
+}
+
+constexpr stbi_io_callbacks streamGlue{readBytes, skipBytes, isAtEnd};
 
 DecodedPixels decodePng(StreamCallbacks& stream, const PngFacts& facts, DecodeFlags flags) {
     const bool wide = hasAll(flags, want16Bit) || (facts.has16BitSamples && !hasAll(flags, want8Bit));

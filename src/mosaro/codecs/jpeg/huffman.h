@@ -80,7 +80,7 @@ public:
 private:
     static int topBits(std::uint64_t word, int count) { return static_cast<int>(word >> 1 >> (63 - count)); }
 
-    /// Leaves room for the longest code with its extra bits.
+    /// Makes sure of enough bits for the longest code and its extra bits.
     void refill() {
         if (validBits < 32) {
             bits |= std::uint64_t{input->entropyWord()} << (32 - validBits);

@@ -106,8 +106,10 @@ JpegError MarkerParser::readSegment(Marker marker) {
     case Marker::restartInterval:
         known.restartInterval = input.headerWord();
         return size == 2 ? JpegError::none : JpegError::badRestartLength;
-    default: input.skip(size); return size >= 0 ? JpegError::none : JpegError::badSegmentLength;
+    default: break;
     }
+    input.skip(size);
+    return size >= 0 ? JpegError::none : JpegError::badSegmentLength;
 }
 
 JpegError MarkerParser::readHuffmanTables(int bytesLeft) {

@@ -1,5 +1,7 @@
 #include "mosaro/codecs/jpeg/metadata.h"
 
+#include <algorithm>
+
 namespace mosaro::jpeg {
 namespace {
 

@@ -38,11 +38,11 @@ void Picture::transformBlock(const Block& block, BlockPosition position) {
 void Picture::finishMcuRow(int mcuRow) {
     const int top = mcuRow * frame.mcuHeight();
     for (int y = 0; y < std::min(frame.mcuHeight(), frame.height - top); ++y) {
-        convertRow(y, &pixels[(top + y) * rowBytes]);
+        decodeRow(y, &pixels[(top + y) * rowBytes]);
     }
 }
 
-void Picture::convertRow(int y, std::uint8_t* out) {
+void Picture::decodeRow(int y, std::uint8_t* out) {
     std::uint8_t* const rgbaRow = sampleRow(frame.componentCount, 0);
     if (frame.componentCount == 1) {
         convertRows({PixelFormat::grey8, sampleRow(0, y), 0}, {format, out, 0}, frame.width, 1, rgbaRow);

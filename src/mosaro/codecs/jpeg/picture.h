@@ -23,7 +23,7 @@ public:
 
 private:
     std::uint8_t* sampleRow(int component, int y) const;
-    void convertRow(int y, std::uint8_t* out);
+    void decodeRow(int y, std::uint8_t* out);
 
     const Frame& frame;
     PixelFormat format;

@@ -1,5 +1,7 @@
 #include "mosaro/codecs/jpeg/frame_decoders.h"
 
+#include <algorithm>
+
 namespace mosaro::jpeg {
 namespace {
 
@@ -160,7 +162,8 @@ JpegError decodeScan(Input& input, MarkerParser& parser, const CoefficientArrays
     return error;
 }
 
-JpegError decodeScans(Input& input, MarkerParser& parser, const CoefficientArrays& arrays) {
+/// Decodes every scan up to the end of the image.
+JpegError startProgressive(Input& input, MarkerParser& parser, const CoefficientArrays& arrays) {
     for (;;) {
         Marker marker{};
         if (const JpegError error = parser.parseMarkers(marker); failed(error)) {
@@ -211,7 +214,7 @@ JpegError decodeProgressive(Input& input, MarkerParser& parser, Picture& picture
     if (!arrays.isAllocated()) {
         return JpegError::outOfMemory;
     }
-    if (const JpegError error = decodeScans(input, parser, arrays); failed(error)) {
+    if (const JpegError error = startProgressive(input, parser, arrays); failed(error)) {
         return error;
     }
     // A component that no scan named has not had its table checked.

@@ -144,9 +144,9 @@ std::uint16_t* storePixel(std::uint16_t* out, const Pixel& pixel, int channels) 
 } // namespace
 
 HeapBlock decodeQoi10b(std::span<const std::uint8_t> ops, const ZelkInfo& info, int outputChannels) {
-    const auto [width, height] = std::pair{info.width, info.height};
+    const std::size_t width = info.width;
     const std::size_t outputBytes =
-        width * height * static_cast<std::size_t>(outputChannels) * sizeof(std::uint16_t);
+        width * info.height * static_cast<std::size_t>(outputChannels) * sizeof(std::uint16_t);
     HeapBlock block = allocateBlock(outputBytes + width * sizeof(StoredColour));
     if (!block) {
         return nullptr;
@@ -155,7 +155,7 @@ HeapBlock decodeQoi10b(std::span<const std::uint8_t> ops, const ZelkInfo& info, 
     // From x on, it still holds the row above.
     auto* const workingRow = reinterpret_cast<StoredColour*>(&block[outputBytes]);
     PixelReader reader{ops, info.channels <= 2};
-    for (std::size_t y = 0; y < height; ++y) {
+    for (std::size_t y = 0; y < info.height; ++y) {
         for (std::size_t x = 0; x < width; ++x) {
             const Pixel pixel = reader.next(y > 0 ? &workingRow[x] : nullptr);
             workingRow[x] = {static_cast<std::uint16_t>(pixel.colour.red),

@@ -1,6 +1,8 @@
 #include "mosaro/codecs/zelk/op_bits.h"
 #include "mosaro/codecs/zelk/zelk_codecs.h"
 
+#include <algorithm>
+
 namespace mosaro {
 namespace {
 
@@ -10,89 +12,76 @@ constexpr int opLiteral = 0xA; // The next nibble, 0xB, changes alpha.
 constexpr int opShortRun = 0xC;
 constexpr int opLongRun = 0xF;
 
-/// Only the low eight bits of each value count.
-struct Pixel {
+/// A pixel, whose values count modulo 256, and how many more like it follow.
+struct Stretch {
     int grey = 0;
     int alpha = 255;
+    int repeats = 0;
 };
 
-class PixelReader {
-public:
-    explicit PixelReader(std::span<const std::uint8_t> ops) : bits{ops} {}
+int readLongRun(OpBits& bits) {
+    const int length = bits.read(8);
+    return length == 255 ? endlessRun : length + 3;
+}
 
-    int previousGrey() const { return pixel.grey; }
-
-    Pixel next(int greyAbove) {
-        if (run > 0) {
-            --run;
-            return pixel;
+[[gnu::always_inline]] inline Stretch readStretch(OpBits& bits, const Stretch& previous, int predicted) {
+    int alpha = previous.alpha;
+    for (;;) {
+        bits.startOp();
+        const int op = bits.read(4);
+        if (op < opDifference) {
+            return {predicted + op - 4, alpha};
         }
-        const Pixel decoded = decodePixel((pixel.grey + greyAbove + 1) >> 1);
-        if (bits.overran()) {
-            run = endlessRun;
-        } else {
-            pixel = {decoded.grey & 255, decoded.alpha & 255};
+        if (op < opLiteral) {
+            return {predicted + ((op & 1) << 4 | bits.read(4)) - 16, alpha};
         }
-        return pixel;
+        if (op == opLiteral) {
+            return {bits.read(8), alpha};
+        }
+        if (op >= opShortRun) {
+            return {previous.grey, alpha, op == opLongRun ? readLongRun(bits) : op - opShortRun};
+        }
+        const int step = bits.read(4);
+        if (step == 0) {
+            return {bits.read(8), bits.read(8)};
+        }
+        alpha = previous.alpha + step - 8;
     }
+}
 
-private:
-    Pixel decodePixel(int predicted) {
-        int alpha = pixel.alpha;
-        for (;;) {
-            bits.startOp();
-            const int op = bits.read(4);
-            if (op < opDifference) {
-                return {predicted + op - 4, alpha};
-            }
-            if (op < opLiteral) {
-                return {predicted + ((op & 1) << 4 | bits.read(4)) - 16, alpha};
-            }
-            if (op == opLiteral) {
-                return {bits.read(8), alpha};
-            }
-            if (op >= opShortRun) {
-                run = op == opLongRun ? readLongRun() : op - opShortRun;
-                return {pixel.grey, alpha};
-            }
-            const int step = bits.read(4);
-            if (step == 0) {
-                return {bits.read(8), bits.read(8)};
-            }
-            alpha = pixel.alpha + step - 8;
+/// Grey lies in a pixel's low byte, and alpha in its high byte if it has one.
+template <typename Pixel>
+HeapBlock decodePixels(std::span<const std::uint8_t> ops, const ZelkInfo& info) {
+    const std::size_t width = info.width;
+    const std::size_t count = width * info.height;
+    HeapBlock block = allocateBlock(count * sizeof(Pixel));
+    if (!block) {
+        return nullptr;
+    }
+    auto* const pixels = reinterpret_cast<Pixel*>(block.get());
+    OpBits bits{ops};
+    Stretch last;
+    for (std::size_t i = 0; i < count;) {
+        const int above = i < width ? last.grey : pixels[i - width] & 255;
+        const Stretch next = readStretch(bits, last, (last.grey + above + 1) >> 1);
+        last = bits.overran() ? Stretch{last.grey, last.alpha, endlessRun}
+                              : Stretch{next.grey & 255, next.alpha & 255, next.repeats};
+        const auto pixel = static_cast<Pixel>(last.alpha << 8 | last.grey);
+        pixels[i++] = pixel;
+        if (last.repeats > 0) {
+            const std::size_t repeats = std::min<std::size_t>(last.repeats, count - i);
+            std::fill_n(pixels + i, repeats, pixel);
+            i += repeats;
         }
     }
-
-    int readLongRun() {
-        const int length = bits.read(8);
-        return length == 255 ? endlessRun : length + 3;
-    }
-
-    OpBits bits;
-    Pixel pixel;
-    int run = 0;
-};
+    return block;
+}
 
 } // namespace
 
 HeapBlock decodeQoiPlane(std::span<const std::uint8_t> ops, const ZelkInfo& info, int outputChannels) {
-    const auto channels = static_cast<std::size_t>(outputChannels);
-    const std::size_t rowBytes = info.width * channels;
-    const std::size_t size = rowBytes * info.height;
-    HeapBlock block = allocateBlock(size);
-    if (!block) {
-        return nullptr;
-    }
-    std::uint8_t* const out = block.get();
-    PixelReader reader{ops};
-    for (std::size_t i = 0; i < size; i += channels) {
-        const Pixel pixel = reader.next(i < rowBytes ? reader.previousGrey() : out[i - rowBytes]);
-        out[i] = static_cast<std::uint8_t>(pixel.grey);
-        if (channels == 2) {
-            out[i + 1] = static_cast<std::uint8_t>(pixel.alpha);
-        }
-    }
-    return block;
+    return outputChannels == 1 ? decodePixels<std::uint8_t>(ops, info)
+                               : decodePixels<std::uint16_t>(ops, info);
 }
 
 } // namespace mosaro
