@@ -71,7 +71,8 @@ StorageFlags RasterImage::satisfiedStorageFlags() const {
     constexpr std::uintptr_t largestAlignment = 128;
 
     const int rowStride = std::abs(pitch());
-    const int gapBytes = rowStride - width() * bytesPerPixel(format());
+    // An empty image takes a wider format without a new pitch.
+    const int gapBytes = std::max(rowStride - width() * bytesPerPixel(format()), 0);
     const auto gapPixels = static_cast<unsigned>(gapBytes / bytesPerPixel(format()));
     const int gapLog2 = std::min(static_cast<int>(std::bit_width(gapPixels + 1)) - 1, largestGroupLog2);
     const int widthLog2 = std::min(std::countr_zero(static_cast<unsigned>(width())), largestGroupLog2);
