@@ -60,6 +60,25 @@ private:
     std::uintptr_t native = 0;
 };
 
+/// A function of any signature, to be cast back to its own before it is called.
+using Function = void (*)();
+
+/// A shared library, kept loaded for the life of the object. Failing to open one is not fatal.
+class SharedLibrary {
+public:
+    explicit SharedLibrary(const char* name);
+    ~SharedLibrary();
+    SharedLibrary(const SharedLibrary&) = delete;
+    SharedLibrary& operator=(const SharedLibrary&) = delete;
+
+    bool isOpen() const { return native != nullptr; }
+    /// The library must be open. Null when it does not export the name.
+    Function find(const char* name) const;
+
+private:
+    void* native;
+};
+
 /// At least 1.
 int processorCount();
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <dlfcn.h>
 #include <new>
 #include <pthread.h>
 #include <semaphore.h>
@@ -98,6 +99,17 @@ Thread::Thread(Routine routine, void* argument, std::size_t stackSize)
 Thread::~Thread() {
     if (pthread_join(std::bit_cast<pthread_t>(native), nullptr) != 0)
         fatal("cannot join a thread");
+}
+
+SharedLibrary::SharedLibrary(const char* name) : native{dlopen(name, RTLD_NOW)} {}
+
+SharedLibrary::~SharedLibrary() {
+    if (isOpen())
+        dlclose(native);
+}
+
+Function SharedLibrary::find(const char* name) const {
+    return reinterpret_cast<Function>(dlsym(native, name));
 }
 
 int processorCount() {

@@ -75,6 +75,17 @@ Thread::~Thread() {
     CloseHandle(thread);
 }
 
+SharedLibrary::SharedLibrary(const char* name) : native{LoadLibraryA(name)} {}
+
+SharedLibrary::~SharedLibrary() {
+    if (isOpen())
+        FreeLibrary(static_cast<HMODULE>(native));
+}
+
+Function SharedLibrary::find(const char* name) const {
+    return reinterpret_cast<Function>(GetProcAddress(static_cast<HMODULE>(native), name));
+}
+
 int processorCount() {
     SYSTEM_INFO system{};
     GetSystemInfo(&system);
