@@ -57,7 +57,6 @@ public:
     explicit ProbeClient(const ProbeDescription& description = {})
         : Client{description}, tail{description.tailSeconds} {}
 
-    using Client::borrowEditor;
     using Client::postOutgoingMidi;
     using Client::scheduleOutgoingMidi;
 

@@ -56,6 +56,12 @@ public:
     /// Makes the editor on the first call. Null for a product without one.
     IGraphics* ensureEditor();
 
+    /// Any thread. Calls `use(IGraphics&)` if there is an editor to be had without waiting.
+    template <typename Use>
+    void borrowEditor(const Use& use) {
+        editorSlot.lend(use);
+    }
+
     bool proposeEditorSize(int width, int height) final;
     bool reportEditorResized() final;
     /// These two need an attached host command.
@@ -71,12 +77,6 @@ protected:
     /// Both need a product that gives MIDI output. Posting is for threads other than the audio thread.
     void scheduleOutgoingMidi(MidiEvent event) { midiOut->schedule(event); }
     void postOutgoingMidi(std::span<const MidiEvent> events) { midiOut->post(events); }
-
-    /// Calls `use(IGraphics&)` if there is an editor to be had without waiting.
-    template <typename Use>
-    void borrowEditor(const Use& use) {
-        editorSlot.lend(use);
-    }
 
 private:
     virtual Owned<IGraphics> makeEditor() { return nullptr; }

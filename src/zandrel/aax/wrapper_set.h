@@ -1,0 +1,18 @@
+#pragma once
+
+#include "zandrel/aax/host_reference.h"
+#include "zandrel/core/red_black_tree.h"
+
+namespace zandrel::aax {
+
+/// Owns the wrappers that it makes. They never move.
+template <typename Wrapper>
+class WrapperSet {
+public:
+    Wrapper& make(const HostReference& host) { return **made.insertKey(heapNew<Wrapper>(host.get())).node; }
+
+private:
+    RedBlackTree<Owned<Wrapper>> made;
+};
+
+} // namespace zandrel::aax
