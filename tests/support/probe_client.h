@@ -27,7 +27,7 @@ struct ProbeDescription : zandrel::IProductDescription {
     zandrel::ParameterList declareParameters() const override {
         using namespace zandrel;
         ParameterList list;
-        list.push_back(heapNew<LinearFloatParameter>(level, "Level", "dB", -70.0F, 10.0F, -30.0F));
+        list.push_back(heapNew<LinearFloatParameter>(level, "Level", "dB", -70.0f, 10.0f, -30.0f));
         list.push_back(heapNew<BoolParameter>(enabled, "Enabled", false));
         list.push_back(heapNew<IntegerParameter>(count, "Count", "", 1, 16, 9));
         return answer("parameters ", std::move(list));

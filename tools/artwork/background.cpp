@@ -8,6 +8,7 @@ namespace artwork {
 namespace {
 
 constexpr float titleBaseline = 22;
+constexpr float levelScaleBaseline = 366;
 constexpr float footTop = 535;
 constexpr float wellDrop = 11000;
 constexpr float footDepth = plateDepth - 2000;
@@ -36,11 +37,11 @@ void drawLevelScales(Lettering& lettering) {
         const std::string text = level == 0 ? "0" : "−" + std::to_string(-level);
         lettering.print(text, {columnX, std::lerp(plot.y2, plot.y1, share) + scaleType.capHeight / 2},
                         scaleType);
-        lettering.print(text, {std::lerp(plot.x1, plot.x2, share), map.y2 + 13}, scaleType);
+        lettering.print(text, {std::lerp(plot.x1, plot.x2, share), levelScaleBaseline}, scaleType);
     }
     lettering.print("dB", {columnX, plot.y1 + scaleType.capHeight / 2}, scaleType);
-    lettering.print("IN", {plot.x1, map.y2 + 13}, scaleType);
-    lettering.print("OUT", {map.x1 / 2 - 1, plot.y1 + scaleType.capHeight / 2}, scaleType);
+    lettering.print("IN", {plot.x1, levelScaleBaseline}, scaleType);
+    lettering.print("OUT", {map.x1 / 2 - 0.5f, plot.y1 + scaleType.capHeight / 2}, scaleType);
 }
 
 /// The sequencer stands on a level of its own, which steps down to pass beneath the gate's controls.
@@ -87,6 +88,10 @@ Surface drawBackground(Bytes faceFile) {
     drawDisplay(surface, lettering, layout::levelDisplay, "LEVEL");
     drawDisplay(surface, lettering, layout::envelopeDisplay, "ATTACK, HOLD AND RELEASE");
     drawLevelScales(lettering);
+    lettering.print("MS", {boxOf(layout::envelopeDisplay).x2, titleBaseline}, scaleType, Align::right);
+    // The light at the foot of the meter is also the button that opens the gate by hand.
+    lettering.print("OPEN", {boxOf(layout::levelDisplay).x1 - 5, levelScaleBaseline}, smallCaptionType,
+                    Align::right);
     drawGateControls(surface, lettering);
     drawSequencerControls(surface, lettering);
     return surface;

@@ -59,20 +59,21 @@ void drawNamedSeat(Surface& surface, Lettering& lettering, const layout::Switch&
     lettering.print(name, {box.x2 + 5, box.center().y + type.capHeight / 2}, type, Align::left);
 }
 
-/// Draws keys that stand a little more than their travel above the floor of a pocket. Returns their boxes.
+/// Draws keys that stand just below the rim of their pocket, so that the rim and the neighbours throw
+/// a deep shadow on the one that sinks. Returns their boxes.
 template <std::size_t KeyCount>
 std::vector<Box> drawKeys(Surface& surface, const layout::Selector<KeyCount>& selector, float surroundDepth) {
-    const float floorDepth = surroundDepth - 9000;
+    const float topDepth = surroundDepth - 1500;
     std::vector<Box> boxes;
     for (const zandrel::IntRect key : selector.keys)
         boxes.push_back(boxOf(key.translated({selector.box.x1, selector.box.y1})));
     for (const Box box : boxes) {
-        surface.paint(roundedBox(box.grown(1), 3), finish::gap);
-        surface.level(roundedBox(box, 2), floorDepth, 2);
+        surface.paint(roundedBox(box.grown(0.5f), 1.5f), finish::seam);
+        surface.level(roundedBox(box.grown(0.5f), 1), topDepth - 2600, 2.5f);
     }
     for (const Box box : boxes) {
-        surface.paint(roundedBox(box.grown(-1), 2), finish::key);
-        surface.level(roundedBox(box.grown(-3.5f), 1), floorDepth + selector.travel + 2500, 3);
+        surface.paint(roundedBox(box.grown(-0.5f), 1.5f), finish::key);
+        surface.level(roundedBox(box.grown(-2.5f), 1), topDepth, 2);
     }
     return boxes;
 }
@@ -133,12 +134,13 @@ void drawStepBed(Surface& surface, Lettering& lettering) {
         lettering.print(std::to_string(step + 1), {cell(step).center().x, 530}, scaleType);
 }
 
-void drawDie(Surface& surface) {
+void drawDie(Surface& surface, Lettering& lettering) {
     const Box box = boxOf(layout::diceButton);
     surface.paint(roundedBox(box, 4), finish::graphite);
     surface.level(roundedBox(box.grown(-2), 2), deckDepth + 6000, 2.5f);
     for (const Point pip : {Point{0, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}})
         surface.paint(disc(box.center() + pip * 4, 1.6f), finish::paleInk);
+    lettering.print("DICE", {box.center().x, box.y2 + 10}, {6, 0, finish::faintInk});
 }
 
 } // namespace
@@ -149,6 +151,10 @@ void drawGateControls(Surface& surface, Lettering& lettering) {
     drawSmoothKnob(surface, lettering);
 
     const Box oversampling = boxOf(layout::oversamplingSwitch.box);
+    const Shape bezel = outline(roundedBox(oversampling.grown(4), 6), 2);
+    surface.paint(roundedBox(oversampling.grown(7.5f), 9.5f), finish::seam);
+    surface.paint(roundedBox(oversampling.grown(6.5f), 8.5f), finish::aluminium);
+    surface.level(bezel, plateDepth + 4000, 2.5f);
     drawSeat(surface, layout::oversamplingSwitch);
     lettering.print("OVERSAMPLING", {oversampling.center().x, lowerRowBaseline}, captionType);
     drawVcaKeys(surface, lettering);
@@ -161,7 +167,7 @@ void drawSequencerControls(Surface& surface, Lettering& lettering) {
     drawSwitchTree(surface);
     drawRateKeys(surface, lettering);
     drawStepBed(surface, lettering);
-    drawDie(surface);
+    drawDie(surface, lettering);
 }
 
 } // namespace artwork

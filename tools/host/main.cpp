@@ -62,7 +62,7 @@ struct Setup {
             ->allow_extra_args(false);
         command.add_option("--bpm", bpm, "The song's tempo")
             ->capture_default_str()
-            ->check(CLI::Range(1.0F, 1000.0F));
+            ->check(CLI::Range(1.0f, 1000.0f));
     }
 
     void applyTo(HostedPlugin& plugin) const {

@@ -101,7 +101,7 @@ float WavReader::sampleAt(std::span<const char> data, std::size_t index) const {
     std::memcpy(&bits, data.data() + index * sampleBytes, sampleBytes);
     if (isFloat)
         return std::bit_cast<float>(bits);
-    return static_cast<float>(static_cast<std::int32_t>(bits << (32 - 8 * sampleBytes))) * 0x1p-31F;
+    return static_cast<float>(static_cast<std::int32_t>(bits << (32 - 8 * sampleBytes))) * 0x1p-31f;
 }
 
 } // namespace host

@@ -62,7 +62,7 @@ struct GateSettings {
     double attackMs = 0;
     double holdMs = 10;
     double releaseMs = 10;
-    float mixPercent = 90.3F;
+    float mixPercent = 90.3f;
     float smoothPercent = 100;
     bool oversampling = false;
     /// An index into `vcaModeNames`.

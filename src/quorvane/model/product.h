@@ -29,6 +29,6 @@ inline constexpr zandrel::PlugInIdentity productIdentity{
 /// The most frames that are processed at once; parameters are read once for each chunk.
 constexpr int maxChunkFrames = 128;
 
-constexpr float tailSeconds = 2.5F;
+constexpr float tailSeconds = 2.5f;
 
 } // namespace quorvane

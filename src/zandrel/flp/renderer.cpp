@@ -16,7 +16,7 @@ constexpr std::int64_t farthestSamplePosition = INT64_MAX / 2;
 
 void bypass(const float* input, float* output, int frames) {
     if (input == nullptr)
-        std::fill_n(output, frames * channelCount, 0.0F);
+        std::fill_n(output, frames * channelCount, 0.0f);
     else if (frames > 0)
         std::memmove(output, input, frames * channelCount * sizeof(float));
 }

@@ -101,7 +101,7 @@ TEST_F(Product, GivesTheHostItsFloatingPointEnvironmentBack) {
     const zandrel::FloatEnvironment hosts{.sseControl = 0x7FBF, .x87Control = 0x0C7F};
     hosts.load();
     const support::Plug second{product.entryPoint(), host};
-    std::vector<float> samples(256, 0.5F);
+    std::vector<float> samples(256, 0.5f);
     second.render(samples);
     second.restoreState(second.saveState());
     second.setParameter(1, second.parameter(2));
@@ -122,10 +122,10 @@ TEST_F(Product, TakesRequestsFromOtherThreadsWhileItRenders) {
     };
     const std::jthread one{meddle, 0}, another{meddle, 7};
     for (int block = 0; block < 100; ++block) {
-        std::vector<float> samples(128, 0.5F);
+        std::vector<float> samples(128, 0.5f);
         plug.render(samples);
         for (const float sample : samples)
-            ASSERT_LE(std::abs(sample), 1.0F);
+            ASSERT_LE(std::abs(sample), 1.0f);
     }
 }
 

@@ -63,11 +63,11 @@ struct Host : testing::Test {
 TEST_F(Host, ReadsEverySupportedEncoding) {
     const std::string extensibleFloat = "\x16\0\x20\0\3\0\0\0\3\0"s + std::string(14, 'g');
     const std::pair<std::string, Frames> cases[] = {
-        {format(1, 2, 16) + chunk("data", "\0\x40\0\x80"s), {{0.5F, -1}}},
+        {format(1, 2, 16) + chunk("data", "\0\x40\0\x80"s), {{0.5f, -1}}},
         {chunk("LIST", "odd") + format(1, 1, 24) + chunk("data", "\0\0\xC0"s) + chunk("cue ", "x"),
-         {{-0.5F, -0.5F}}},
-        {format(1, 1, 32) + "data\xFF\xFF\xFF\xFF\0\0\0\x20"s, {{0.25F, 0.25F}}},
-        {format(0xFFFE, 2, 32, extensibleFloat) + chunk("data", "\0\0\0\x40\0\0\0\xBF"s), {{2, -0.5F}}},
+         {{-0.5f, -0.5f}}},
+        {format(1, 1, 32) + "data\xFF\xFF\xFF\xFF\0\0\0\x20"s, {{0.25f, 0.25f}}},
+        {format(0xFFFE, 2, 32, extensibleFloat) + chunk("data", "\0\0\0\x40\0\0\0\xBF"s), {{2, -0.5f}}},
         {format(3, 2, 32) + chunk("data", ""), {}},
     };
     for (const auto& [chunks, frames] : cases) {
@@ -89,7 +89,7 @@ TEST_F(Host, RefusesOtherFilesAndLeavesNothingBehind) {
 }
 
 TEST_F(Host, AFailedRenderKeepsTheInputAndAnEarlierOutput) {
-    const Frames input(2000, {0.5F, 0.5F});
+    const Frames input(2000, {0.5f, 0.5f});
     writeInput(input, 2);
     for (const fs::path& output : {folder / "." / "in.wav", folder, folder / "missing" / "out.wav"})
         EXPECT_THROW(render(plugin, {.input = job.input, .output = output}), Failure) << output;
@@ -105,7 +105,7 @@ TEST_F(Host, AFailedRenderKeepsTheInputAndAnEarlierOutput) {
 TEST_F(Host, TheOutputLinesUpWithTheInput) {
     Frames input(9000);
     for (const int click : {0, 4321, 8999})
-        input[click] = {0.5F, 0.5F};
+        input[click] = {0.5f, 0.5f};
     writeInput(input, 1);
     applySetting(plugin, "Mix=0");
     job.blockFrames = 100;
@@ -119,7 +119,7 @@ TEST_F(Host, TheOutputLinesUpWithTheInput) {
 }
 
 TEST_F(Host, NotesHoldTheGateOpenAndTheRenderStreams) {
-    writeInput(Frames(96000, {0.5F, -0.25F}), 2);
+    writeInput(Frames(96000, {0.5f, -0.25f}), 2);
     choosePreset(plugin, "midi gate");
     job.notes = {parseNote("0.5:1"), parseNote("0.75:1.25"), parseNote("1.75:1e30")};
     const support::AllocationCounter allocations;

@@ -26,7 +26,7 @@ TEST(Client, AsksItsFiveQuestionsInOrder) {
 
 TEST(Client, CutsAHostBufferIntoChunksUnlessToldNotTo) {
     std::vector<float> in(300), out(300);
-    std::iota(in.begin(), in.end(), 0.0F);
+    std::iota(in.begin(), in.end(), 0.0f);
     for (const bool whole : {false, true}) {
         ProbeClient client;
         const float* inputs[]{in.data()};
@@ -36,7 +36,7 @@ TEST(Client, CutsAHostBufferIntoChunksUnlessToldNotTo) {
 
         EXPECT_EQ(client.chunks,
                   (whole ? Chunks{{300, 1000}} : Chunks{{128, 1000}, {128, 1128}, {44, 1256}}));
-        EXPECT_EQ(out[299], 149.5F);
+        EXPECT_EQ(out[299], 149.5f);
         const int advance = whole ? 0 : 300;
         EXPECT_EQ(inputs[0], in.data() + advance);
         EXPECT_EQ(outputs[0], out.data() + advance);

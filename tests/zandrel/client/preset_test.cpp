@@ -78,7 +78,7 @@ struct FxbBank : testing::Test {
         words.insert(words.end(), {chunk, 0, program, 1, code, 1, 1});
         words.insert(words.end(), 7, fourCharacterCode("name"));
         words.insert(words.end(),
-                     {bits(0.25F), chunk, 0x04000000, 0xDEAD, program, 1, code, 1, 5, 'B' << 24});
+                     {bits(0.25f), chunk, 0x04000000, 0xDEAD, program, 1, code, 1, 5, 'B' << 24});
         words.insert(words.end(), 6, 0);
         words.insert(words.end(), 5, bits(1));
     }
@@ -96,9 +96,9 @@ TEST_F(FxbBank, ReadsShortAndLongPrograms) {
     ASSERT_FALSE(failed);
     ASSERT_EQ(presets.size(), 2U);
     EXPECT_EQ(presets[0].name.size(), 28U);
-    EXPECT_EQ(presets[0].normalizedValues, (std::vector{0.25F, 0.0F, 8.0F / 15}));
+    EXPECT_EQ(presets[0].normalizedValues, (std::vector{0.25f, 0.0f, 8.0f / 15}));
     EXPECT_EQ(presets[1].name, "B");
-    EXPECT_EQ(presets[1].normalizedValues, (std::vector{1.0F, 1.0F, 1.0F}));
+    EXPECT_EQ(presets[1].normalizedValues, (std::vector{1.0f, 1.0f, 1.0f}));
     EXPECT_EQ(read(1).presets.size(), 1U);
     EXPECT_TRUE(read(0).failed);
 }

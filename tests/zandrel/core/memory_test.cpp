@@ -25,13 +25,13 @@ TEST(GrowArray, TriplesWhileSmallThenGrowsByFiveEighths) {
 TEST(GrowArray, AllocatesOnlyWhenItNeedsMoreRoomThanEver) {
     GrowArray<float, 64> array;
     const support::AllocationCounter allocations;
-    array.resize(100, 1.0F);
+    array.resize(100, 1.0f);
     EXPECT_EQ(allocations.count(), 1U);
     array.clear();
     array.resize(100);
     const GrowArray<float, 64> moved = std::move(array);
     EXPECT_EQ(allocations.count(), 1U);
-    EXPECT_EQ(moved[99], 0.0F);
+    EXPECT_EQ(moved[99], 0.0f);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(moved.data()) % 64, 0U);
 }
 

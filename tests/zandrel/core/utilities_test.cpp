@@ -44,9 +44,9 @@ TEST(ScanNumber, ReadsDecimalAndHexadecimalNumbers) {
 
 TEST(SaturatingCast, IsDefinedForEveryInput) {
     EXPECT_EQ(saturatingCast<int>(-2.9), -2);
-    EXPECT_EQ(saturatingCast<int>(2147483648.0F), INT32_MAX);
+    EXPECT_EQ(saturatingCast<int>(2147483648.0f), INT32_MAX);
     EXPECT_EQ(saturatingCast<std::int64_t>(-INFINITY), INT64_MIN);
-    EXPECT_EQ(saturatingCast<std::uint8_t>(-1.0F), 0);
+    EXPECT_EQ(saturatingCast<std::uint8_t>(-1.0f), 0);
     EXPECT_EQ(saturatingCast<int>(NAN), 0);
 }
 
@@ -93,8 +93,8 @@ TEST(FloatEnvironmentGuard, FlushesDenormalsAndGivesTheCallerItsWordsBack) {
     {
         const FloatEnvironmentGuard guard;
         EXPECT_EQ(FloatEnvironment::current(), (FloatEnvironment{0x9FFF, 0x037F}));
-        volatile float tiny = 1e-30F;
-        EXPECT_EQ(tiny * 1e-10F, 0.0F);
+        volatile float tiny = 1e-30f;
+        EXPECT_EQ(tiny * 1e-10f, 0.0f);
     }
     EXPECT_EQ(FloatEnvironment::current(), hosts);
 }

@@ -14,13 +14,13 @@ struct Rendering : Adapter {
     /// Renders a ramp in place.
     std::vector<float> render(int frames) {
         std::vector<float> samples(frames * 2);
-        std::iota(samples.begin(), samples.end(), 0.0F);
+        std::iota(samples.begin(), samples.end(), 0.0f);
         plug->render(samples);
         return samples;
     }
 
     std::vector<float> generate(int frames) {
-        std::vector<float> samples(frames * 2, 9.0F);
+        std::vector<float> samples(frames * 2, 9.0f);
         plug->call(&Methods::renderGenerator, samples.data(), &frames);
         return samples;
     }
@@ -63,7 +63,7 @@ TEST_F(Rendering, TakesAnyNumberOfFrames) {
 
     const std::vector<float> output = render(450);
     for (std::size_t i = 0; i < output.size(); ++i)
-        ASSERT_EQ(output[i], i / 2.0F);
+        ASSERT_EQ(output[i], i / 2.0f);
     EXPECT_EQ(client->chunks, (Chunks{{128, 0}, {72, 128}, {128, 200}, {72, 328}, {50, 400}}));
 }
 
@@ -79,10 +79,10 @@ TEST_F(Rendering, BypassCopiesTheInputAndKeepsTime) {
 }
 
 TEST_F(Rendering, FollowsTheSong) {
-    plug->setTempo(93.5F);
+    plug->setTempo(93.5f);
     plug->call(&Methods::hostEvent, static_cast<HostEvent>(1), 0);
     request(12, 0, 1);
-    request(20, 0, std::bit_cast<std::uint32_t>(2.5F));
+    request(20, 0, std::bit_cast<std::uint32_t>(2.5f));
     const std::pair<double, std::int64_t> jumps[]{{101, 252}, {-3, -7}, {NAN, 0}, {1e300, INT64_MAX / 2}};
     for (const auto& [ticks, position] : jumps) {
         host.songPositionTicks = ticks;
@@ -116,18 +116,18 @@ TEST_F(Rendering, CarriesMidiBothWays) {
 TEST_F(Rendering, AGeneratorHasNoInputsAndIsSilentWhenBypassed) {
     becomeInstrument();
     EXPECT_EQ(client->preparations.at(0), (std::vector{44100, 128, 0, 2}));
-    EXPECT_EQ(generate(600), std::vector(1200, 1.0F));
+    EXPECT_EQ(generate(600), std::vector(1200, 1.0f));
     request(11, 0, 0);
-    EXPECT_EQ(generate(2), std::vector(4, 0.0F));
+    EXPECT_EQ(generate(2), std::vector(4, 0.0f));
 }
 
 TEST_F(Rendering, VoicesBecomeNotes) {
     EXPECT_EQ(startVoice(1, 6000), 0) << "an effect has no voices";
     becomeInstrument();
-    for (const float pitch : {12750.0F, -50.0F, NAN, INFINITY})
+    for (const float pitch : {12750.0f, -50.0f, NAN, INFINITY})
         EXPECT_EQ(startVoice(1, pitch), 0);
-    EXPECT_EQ(startVoice(0.5F, 5950), 100);
-    EXPECT_EQ(startVoice(1e30F, 12700), 99);
+    EXPECT_EQ(startVoice(0.5f, 5950), 100);
+    EXPECT_EQ(startVoice(1e30f, 12700), 99);
     EXPECT_EQ(startVoice(NAN, 0), 98);
     for (const std::intptr_t handle : std::vector<std::intptr_t>{100, 100, 0, -1, 101, 1, 0x100000063})
         plug->call(&Methods::releaseVoice, handle);

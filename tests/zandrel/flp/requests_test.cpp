@@ -76,7 +76,7 @@ TEST_F(Adapter, MakesOneEditorAndOnlyWhenItIsNeeded) {
 TEST_F(Adapter, CarriesTheEditorsWordsToTheHost) {
     host.takeRequests();
     client->parameters()[0]->setNormalizedByUser(0.25);
-    EXPECT_EQ(host.takeParameterChanges(), (std::vector<FakeHost::ParameterChange>{{0, 0.25F}}));
+    EXPECT_EQ(host.takeParameterChanges(), (std::vector<FakeHost::ParameterChange>{{0, 0.25f}}));
     EXPECT_FALSE(client->proposeEditorSize(10, 10));
     EXPECT_TRUE(client->reportEditorResized());
     EXPECT_EQ(host.takeRequests(), (Requests{{2, 0, 0}}));
