@@ -25,17 +25,9 @@ UIGlobalHint::UIGlobalHint(UIContext& editorContext, std::span<Parameter* const>
     }
 }
 
-int UIGlobalHint::indexOf(const Parameter& parameter) const {
-    const int* index = parameterIndexMap.find(&parameter);
-    if (index == nullptr)
-        fatal("the hint line does not follow this parameter");
-    return *index;
-}
-
 void UIGlobalHint::valueChanged(Parameter& parameter) {
-    const int index = indexOf(parameter);
-    if (showOnEdit && beingEdited[index])
-        showEditedParameter(index);
+    if (showOnEdit && beingEdited[indexOf(parameter)])
+        showEditedParameter(indexOf(parameter));
 }
 
 void UIGlobalHint::editStarted(Parameter& parameter) {

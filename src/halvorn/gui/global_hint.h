@@ -36,11 +36,6 @@ public:
     void showHoveredParameter(int index);
     void showEditedParameter(int index);
 
-    void valueChanged(zandrel::Parameter& parameter) override;
-    void editStarted(zandrel::Parameter& parameter) override;
-    void editEnded(zandrel::Parameter& parameter) override;
-    void hoverStarted(zandrel::Parameter& parameter) override;
-
     void stepAnimation(double dt, double time) override;
     void drawRawLayer(zandrel::ImageView<zandrel::ColorRgba8> layer, zandrel::DirtyRects rects) override;
 
@@ -55,7 +50,14 @@ private:
 
     static constexpr int noParameter = -1;
 
-    [[nodiscard]] int indexOf(const zandrel::Parameter& parameter) const;
+    void valueChanged(zandrel::Parameter& parameter) override;
+    void editStarted(zandrel::Parameter& parameter) override;
+    void editEnded(zandrel::Parameter& parameter) override;
+    void hoverStarted(zandrel::Parameter& parameter) override;
+
+    [[nodiscard]] int indexOf(const zandrel::Parameter& followed) const {
+        return *parameterIndexMap.find(&followed);
+    }
     void showParameters(int first, int second);
     void appendParameter(int index);
 

@@ -11,7 +11,9 @@ namespace {
 
 void addDepth(ImageView<ColorL16> depth, float change) {
     const float wholeChange = std::trunc(change);
-    for (int y = 0; y < depth.height && wholeChange != 0; ++y) {
+    if (wholeChange == 0)
+        return;
+    for (int y = 0; y < depth.height; ++y) {
         for (ColorL16& pixel : depth.rowSpan(y))
             pixel.l = saturatingCast<std::uint16_t>(static_cast<float>(pixel.l) + wholeChange);
     }
@@ -72,7 +74,7 @@ MousePressResult UIPushRadio::handleMouseDown(IntPoint point, MouseButton, bool,
     return MousePressResult::takenStartDrag;
 }
 
-void UIPushRadio::handleHover(IntPoint point, IntPoint, MouseState) {
+void UIPushRadio::updateHoveredButton(IntPoint point) {
     const int index = buttonAt(point);
     if (index != hoveredIndex) {
         invalidateButton(index);

@@ -32,7 +32,9 @@ public:
 
     zandrel::MousePressResult handleMouseDown(zandrel::IntPoint point, zandrel::MouseButton,
                                               bool isDoubleClick, zandrel::MouseState state) override;
-    void handleHover(zandrel::IntPoint point, zandrel::IntPoint delta, zandrel::MouseState) override;
+    void handleHover(zandrel::IntPoint point, zandrel::IntPoint, zandrel::MouseState) override {
+        updateHoveredButton(point);
+    }
     void pointerLeft() override;
     void stepAnimation(double dt, double time) override;
     void drawPbrLayers(const zandrel::PbrLayers& layers, zandrel::DirtyRects rects) override;
@@ -49,6 +51,7 @@ private:
     [[nodiscard]] int buttonAt(zandrel::IntPoint point) const;
     [[nodiscard]] bool isEnabled() const;
     [[nodiscard]] std::optional<std::uint8_t> emissiveOf(int index) const;
+    void updateHoveredButton(zandrel::IntPoint point);
     void invalidateButton(int index);
 
     const zandrel::SteppedParameter choice;

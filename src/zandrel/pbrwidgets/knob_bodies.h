@@ -57,10 +57,10 @@ public:
                const ImageKnobLook& look) const;
 
 private:
-    Mipmap<ColorL16> opacityMipmap;
-    Mipmap<ColorL16> depthMipmap;
-    Mipmap<ColorRgba8> diffuseMipmap;
-    Mipmap<ColorRgba8> materialMipmap;
+    OwnedImage<ColorL16> scaledOpacity;
+    OwnedImage<ColorL16> scaledDepth;
+    OwnedImage<ColorRgba8> scaledDiffuse;
+    OwnedImage<ColorRgba8> scaledMaterial;
 };
 
 class ThreeFrameBody {

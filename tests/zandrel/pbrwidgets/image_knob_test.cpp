@@ -83,6 +83,25 @@ TEST_F(ImageKnob, TurnsThePictureClockwiseWithTheValue) {
     }
 }
 
+TEST_F(ImageKnob, InterpolatesBetweenThePicturesPixels) {
+    // Ramps, which bilinear sampling reproduces at any position.
+    show(pngFileOf(drawnImage(5 * 41, 41, [](int x, int y) {
+        const auto across = static_cast<std::uint8_t>(x % 41 * 6), down = static_cast<std::uint8_t>(y * 6);
+        return x < 41        ? ColorRgba8{255}
+               : x / 41 == 2 ? ColorRgba8{down, down, down}
+                             : ColorRgba8{across, down};
+    })));
+    level.applyHostValue(0.5 + 1 / 6.0); // 30 degrees.
+    user.tick();
+    for (const IntPoint offset : {IntPoint{7, 3}, {-11, 5}, {2, -17}}) {
+        const double across = 6 * (20 + offset.x * std::sqrt(0.75) + offset.y * 0.5);
+        const double down = 6 * (20 + offset.y * std::sqrt(0.75) - offset.x * 0.5);
+        EXPECT_NEAR(user.diffuseAt(center + offset).r, across, 0.5);
+        EXPECT_NEAR(user.materialAt(center + offset).g, down, 0.5);
+        EXPECT_NEAR(user.depthAt(center + offset), down * 257, 1);
+    }
+}
+
 TEST_F(ImageKnob, BlendsFiveFramesByTheirCoverage) {
     // A coverage of a fifth.
     UIImageKnob& knob = show(flatFrames<ColorRgba8>(
