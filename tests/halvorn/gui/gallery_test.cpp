@@ -49,7 +49,7 @@ public:
 };
 
 struct Gallery : testing::Test {
-    Gallery() {
+    explicit Gallery(RenderOptions options = PlainEditor::unlit) : editor{{600, 360}, options} {
         for (int style = 0; style < 4; ++style)
             add<UIKnob>({10 + 100 * style, 10, 100 + 100 * style, 100}, level).knobStyle = KnobStyle{style};
         add<UIImageKnob>({410, 10, 500, 100}, *fiveFrames, level).emissiveHovered = 60;
@@ -74,7 +74,7 @@ struct Gallery : testing::Test {
         add<UIColorCorrection>({0, 0, 600, 360}).setLevelsForAllChannels({.gamma = 1.1f});
 
         user.moveTo(onImageKnob);
-        user.settle();
+        user.tick(100);
     }
 
     template <class Widget, class... Arguments>
@@ -95,9 +95,18 @@ struct Gallery : testing::Test {
     Owned<KnobImage> threeFrames = loadKnobImage(threeFrameKnobFile(128));
     std::vector<UIElement*> widgets;
     UIGlobalHint* hint = nullptr;
-    PlainEditor editor{{600, 360}, RenderOptions{}};
+    PlainEditor editor;
     EditorHarness user{editor};
 };
+
+struct LitGallery : Gallery {
+    LitGallery() : Gallery{RenderOptions{}} {}
+};
+
+TEST_F(LitGallery, ComesToRestAndIsSavedAsASheet) {
+    EXPECT_TRUE(user.tick().isEmpty());
+    saveSheet(user.screen(), "widgets", 2);
+}
 
 /// The maps of one widget; the diffuse map stands in for the raw layer.
 struct Painting {
@@ -135,7 +144,6 @@ struct Painting {
 };
 
 TEST_F(Gallery, EveryWidgetPaintsTheSameInPiecesAndStaysInsideThem) {
-    saveSheet(user.screen(), "widgets", 2);
     for (UIElement* widget : widgets) {
         SCOPED_TRACE(widget->position());
         const auto [w, h] = widget->size();
