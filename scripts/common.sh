@@ -17,8 +17,7 @@ build() {
 }
 
 own_sources() {
-    git -C "$root" ls-files --cached --others --exclude-standard '*.h' '*.cpp' |
-        while read -r file; do [[ ! -e $root/$file ]] || echo "$root/$file"; done
+    find "$root"/{src,tools,tests,bench} -name '*.h' -o -name '*.cpp' | sort
 }
 
 # use_wine_prefix NAME: selects a Wine prefix under build/, making it on first use.

@@ -19,7 +19,7 @@ constexpr Finish glass{{104, 104, 112}, gloss};
 constexpr Finish darkGlass{{72, 62, 68}, gloss};
 constexpr Finish gap{{66, 52, 56}, matte};
 constexpr Finish seam{{122, 120, 120}, matte};
-constexpr Finish graphite{{88, 80, 86}, gloss};
+constexpr Finish graphite{{85, 84, 88}, gloss};
 constexpr Finish aluminium{{168, 180, 180}, polished};
 /// Smooth and dull, so that it can be nearly white and still has room to glow.
 constexpr Finish key{{226, 255, 255}, {0, 0, 0}};
