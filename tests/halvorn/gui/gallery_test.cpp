@@ -74,7 +74,7 @@ struct Gallery : testing::Test {
         add<UIColorCorrection>({0, 0, 600, 360}).setLevelsForAllChannels({.gamma = 1.1f});
 
         user.moveTo(onImageKnob);
-        user.tick(100);
+        user.tick(1);
     }
 
     template <class Widget, class... Arguments>
