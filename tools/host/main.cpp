@@ -25,6 +25,11 @@ flp::EntryPoint loadPlugin() {
     return std::bit_cast<flp::EntryPoint>(create);
 }
 
+/// The arguments are kept as UTF-8, which a path takes for granted only of `char8_t`.
+std::filesystem::path pathOf(const std::string& text) {
+    return std::u8string{text.begin(), text.end()};
+}
+
 /// A percentage on the terminal, once the work has taken long enough to wonder about.
 class ProgressLine {
 public:
@@ -87,6 +92,8 @@ public:
 
     /// CLI11 takes the arguments last first.
     void run(Texts reversedArguments) {
+        if (reversedArguments.empty())
+            reversedArguments = {"--help"};
         try {
             app.parse(reversedArguments);
         } catch (const CLI::CallForHelp&) {
@@ -112,8 +119,8 @@ private:
         command.callback([this] {
             setup.applyTo(plugin);
             ProgressLine progress;
-            renderJob.input = input;
-            renderJob.output = output;
+            renderJob.input = pathOf(input);
+            renderJob.output = pathOf(output);
             renderJob.onProgress = [&](double fraction) { progress.show(fraction); };
             std::ranges::transform(notes, std::back_inserter(renderJob.notes), parseNote);
             render(plugin, renderJob);
@@ -132,8 +139,8 @@ private:
             ->type_name("OUT.png");
         command.callback([this] {
             setup.applyTo(plugin);
-            editorJob.input = input;
-            editorJob.screenshot = output;
+            editorJob.input = pathOf(input);
+            editorJob.screenshot = pathOf(output);
             showEditor(plugin, editorJob);
         });
     }
@@ -144,7 +151,7 @@ private:
         command.add_option("OUT.wav", output)->required();
         command.callback([this] {
             const std::vector<Frame> frames = sound == "drums" ? noisyDrumLoop() : pad();
-            WavWriter writer{output, demoFormat, std::ssize(frames)};
+            WavWriter writer{pathOf(output), demoFormat, std::ssize(frames)};
             writer.write(frames);
             writer.commit();
         });
