@@ -38,6 +38,13 @@ zandrel::OwnedImage<Pixel> filledImage(int width, int height, Pixel value) {
     return image;
 }
 
+template <class Pixel>
+zandrel::OwnedImage<Pixel> copyOf(zandrel::ImageView<const Pixel> view) {
+    zandrel::OwnedImage<Pixel> image{view.width, view.height};
+    copyPixels(view, image.view());
+    return image;
+}
+
 /// Integer channels over their whole range.
 template <class Pixel>
 zandrel::OwnedImage<Pixel> randomImage(int width, int height, unsigned seed) {

@@ -60,8 +60,10 @@ void paintEnvelope(const PanelPainter& painter, const EnvelopeGeometry& plot, co
     canvas.useColor(palette::salmon);
     fillThickSegment(canvas, fall.end, {plot.size.x, fall.end.y}, lineWidth);
 
-    painter.fillDot(rise.pointAt(activity.meanEnvelope), sounding.withAlpha(activity.attackShare));
-    painter.fillDot(fall.pointAt(1 - activity.meanEnvelope), sounding.withAlpha(activity.releaseShare));
+    if (activity.attackShare > 0)
+        painter.fillDot(rise.pointAt(activity.meanEnvelope), sounding.withAlpha(activity.attackShare));
+    if (activity.releaseShare > 0)
+        painter.fillDot(fall.pointAt(1 - activity.meanEnvelope), sounding.withAlpha(activity.releaseShare));
 }
 
 /// A column of squares, in which the current zoom's is the large one.

@@ -1,0 +1,122 @@
+// The editor of the built DLL in a real window: opening it, a live frame, what it costs the audio thread,
+// and the memory it holds. An argument is the editor's scale.
+#include "quorvane/editor/layout.h"
+#include "quorvane/model/gate_param.h"
+#include "support/hosted_editor.h"
+#include "support/signals.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <filesystem>
+#include <windows.h>
+
+#include <psapi.h>
+
+namespace {
+
+using quorvane::GateParam;
+using support::HostedEditor;
+
+constexpr int sampleRate = 48000;
+constexpr int tickFrames = 720;
+constexpr double megabyte = 1e6;
+
+double secondsFor(const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>{std::chrono::steady_clock::now() - start}.count();
+}
+
+/// A plug-in that gates music with both the detector and the sequencer, so that every panel moves.
+class Player : public support::HostedProduct {
+public:
+    Player() {
+        plug.configure(sampleRate, tickFrames);
+        plug.setParameter(static_cast<int>(GateParam::sequencerOn), 1);
+        plug.setParameter(static_cast<int>(GateParam::sequencerWithDetector), 1);
+        playTick();
+    }
+
+    /// Returns the time that the plug-in took.
+    double playTick() {
+        const auto mono = std::span{music}.subspan(ticks++ * tickFrames % music.size(), tickFrames);
+        support::Signal stereo = support::interleave(mono, mono);
+        return secondsFor([&] { plug.render(stereo); });
+    }
+
+private:
+    const support::Signal music = support::drumsAndVoice(128 * tickFrames, sampleRate);
+    std::size_t ticks = 0;
+};
+
+void openAtScale(HostedEditor& editor, std::int64_t scale) {
+    editor.open();
+    editor.dragGripTo(quorvane::layout::designSize * static_cast<int>(scale));
+    editor.settle();
+}
+
+/// From the host's first request, which also builds the editor, to the finished frame.
+void firstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        Player player;
+        HostedEditor editor{player.plug};
+        state.SetIterationTime(secondsFor([&] {
+            editor.open();
+            editor.settle(0);
+        }));
+    }
+}
+
+/// Animation, drawing and the copy to the window, for 15 ms of audio.
+void liveFrame(benchmark::State& state) {
+    Player player;
+    HostedEditor editor{player.plug};
+    openAtScale(editor, state.range());
+    for (auto _ : state) {
+        player.playTick();
+        state.SetIterationTime(secondsFor([&] { editor.settle(0); }));
+    }
+}
+
+/// Two instances take turns with the same music, each going first half of the time.
+void audioBesideEditor(benchmark::State& state) {
+    std::array<Player, 2> players;
+    std::array<double, 2> seconds{};
+    HostedEditor editor{players[1].plug};
+    openAtScale(editor, 1);
+    std::size_t first = 0;
+    for (auto _ : state) {
+        first = 1 - first;
+        for (const std::size_t index : {first, 1 - first})
+            seconds[index] += players[index].playTick();
+        editor.settle(0);
+    }
+    state.counters["added %"] = 100 * (seconds[1] / seconds[0] - 1);
+}
+
+double residentBytes() {
+    PROCESS_MEMORY_COUNTERS counters{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return static_cast<double>(counters.WorkingSetSize);
+}
+
+/// The growth of the process, which includes the system's own copy of the window's pixels.
+void memoryHeld(benchmark::State& state) {
+    for (auto _ : state) {
+        Player player;
+        HostedEditor editor{player.plug};
+        const double before = residentBytes();
+        openAtScale(editor, state.range());
+        state.counters["MB"] = (residentBytes() - before) / megabyte;
+    }
+    state.counters["DLL MB"] = static_cast<double>(std::filesystem::file_size(QUORVANE_DLL)) / megabyte;
+}
+
+} // namespace
+
+BENCHMARK(memoryHeld)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(liveFrame)->Arg(1)->Arg(2)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(audioBesideEditor)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
