@@ -1,8 +1,8 @@
 #include "halvorn/gui/bitmap_font.h"
 
 #include "halvorn/gui/bitmap_font_tables.h"
-#include "zandrel/controls/surface.h"
 #include "zandrel/core/fatal.h"
+#include "zandrel/core/numeric.h"
 #include "zandrel/graphics/blend.h"
 
 namespace halvorn {

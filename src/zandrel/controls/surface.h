@@ -9,17 +9,6 @@
 
 namespace zandrel {
 
-/// The nearest whole number to a value that is not negative.
-template <std::integral Integer = int>
-[[nodiscard]] constexpr Integer nearest(float value) {
-    return saturatingCast<Integer>(value + 0.5f);
-}
-
-/// `from` at an amount of 0, `to` at 1.
-[[nodiscard]] constexpr float mix(float from, float to, float amount) {
-    return from * (1.0f - amount) + to * amount;
-}
-
 /// `mix` of each channel, rounded down.
 template <class Pixel>
 [[nodiscard]] constexpr Pixel mixColors(Pixel from, Pixel to, float amount) {

@@ -17,4 +17,15 @@ constexpr Integer saturatingCast(Real value) {
     return value < 0 ? Limits::min() : 0;
 }
 
+/// The nearest whole number to a value that is not negative.
+template <std::integral Integer = int>
+[[nodiscard]] constexpr Integer nearest(float value) {
+    return saturatingCast<Integer>(value + 0.5f);
+}
+
+/// `from` at an amount of 0, `to` at 1.
+[[nodiscard]] constexpr float mix(float from, float to, float amount) {
+    return from * (1.0f - amount) + to * amount;
+}
+
 } // namespace zandrel

@@ -52,7 +52,7 @@ float bestFittingScale(const ScaleList& scales, IntPoint defaultSize, IntPoint r
 
 IntPoint scaleSize(IntPoint size, float scaleX, float scaleY) {
     const FloatPoint exact = toFloat(size);
-    return {saturatingCast<int>(exact.x * scaleX + 0.5f), saturatingCast<int>(exact.y * scaleY + 0.5f)};
+    return {nearest(exact.x * scaleX), nearest(exact.y * scaleY)};
 }
 
 bool SizePolicy::allowsResizing() const {

@@ -1,6 +1,6 @@
 #include "zandrel/pbrwidgets/color_correction.h"
 
-#include "zandrel/controls/surface.h"
+#include "zandrel/core/numeric.h"
 
 #include <cmath>
 #include <numeric>

@@ -1,7 +1,7 @@
 #include "zandrel/pbrwidgets/knob.h"
 
 #include "zandrel/controls/inscribed_circle.h"
-#include "zandrel/controls/surface.h"
+#include "zandrel/core/numeric.h"
 
 namespace zandrel {
 namespace {

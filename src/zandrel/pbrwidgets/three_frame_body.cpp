@@ -1,4 +1,4 @@
-#include "zandrel/controls/surface.h"
+#include "zandrel/core/numeric.h"
 #include "zandrel/graphics/resample.h"
 #include "zandrel/pbrwidgets/knob_bodies.h"
 

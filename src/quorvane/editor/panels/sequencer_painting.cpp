@@ -2,7 +2,7 @@
 #include "quorvane/editor/panels/palette.h"
 #include "quorvane/editor/panels/panel_painter.h"
 #include "quorvane/editor/panels/sequencer_display.h"
-#include "zandrel/controls/surface.h"
+#include "zandrel/core/numeric.h"
 #include "zandrel/graphics/blend.h"
 #include "zandrel/graphics/draw.h"
 

@@ -1,7 +1,7 @@
 #include "quorvane/editor/panels/time_axis.h"
 
 #include "quorvane/editor/panels/palette.h"
-#include "zandrel/controls/surface.h"
+#include "zandrel/core/numeric.h"
 #include "zandrel/core/text.h"
 
 namespace quorvane {
