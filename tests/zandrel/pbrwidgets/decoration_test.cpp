@@ -82,6 +82,10 @@ TEST_F(Decoration, LabelGlowsAndOpensItsLinkOnlyWhenClickable) {
     user.tick();
     EXPECT_EQ(user.diffuseAt({120, 50}).a, 255);
     EXPECT_EQ(openedLinks, "https://example.com/a;");
+
+    label.setTextColor({255, 255, 255, 10});
+    user.tick();
+    EXPECT_EQ(user.diffuseAt({120, 50}).a, 50);
 }
 
 TEST_F(Decoration, ColorCorrectionGradesWhatLiesBelowIt) {

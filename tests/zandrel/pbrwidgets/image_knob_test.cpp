@@ -1,6 +1,7 @@
 #include "support/editor_harness.h"
 #include "support/test_images.h"
 #include "support/widget_pictures.h"
+#include "zandrel/graphics/resample.h"
 #include "zandrel/pbrwidgets/image_knob.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,33 @@ TEST_F(ImageKnob, InterpolatesBetweenThePicturesPixels) {
         EXPECT_NEAR(user.materialAt(center + offset).g, down, 0.5);
         EXPECT_NEAR(user.depthAt(center + offset), down * 257, 1);
     }
+}
+
+TEST_F(ImageKnob, FollowsACurveExactlyOnlyWhenBicubic) {
+    UIImageKnob& knob = show(pngFileOf(drawnImage(3 * 41, 41, [](int x, int) {
+        const int across = x % 41 - 20;
+        return ColorRgba16{0, static_cast<std::uint16_t>(150 * across * across), 0, 65535};
+    })));
+    level.applyHostValue(0.5 + 1 / 6.0); // 30 degrees, which takes 5 pixels down to 2.5 across.
+    for (const auto& [bicubic, depth] : {std::pair{false, 150 * (4 + 9) / 2.0}, {true, 150 * 2.5 * 2.5}}) {
+        knob.depthBicubic = bicubic;
+        knob.invalidateAll();
+        user.tick();
+        EXPECT_NEAR(user.depthAt(center + IntPoint{0, 5}), depth, 1);
+    }
+}
+
+TEST_F(ImageKnob, ShrinksItsColoursWithTheFilterForPictures) {
+    auto strip = randomImage<ColorRgba8>(5 * 60, 60, 1);
+    fillPixels(strip.view().crop({0, 0, 60, 60}), {255});
+    show(pngFileOf(strip));
+    user.tick();
+
+    ResampleScratch scratch;
+    OwnedImage<ColorRgba8> expected{41, 41};
+    resample(strip.view().crop({60, 0, 120, 60}), expected.view(), ResampleFilter::mixed, scratch);
+    for (int x = 1; x < 40; ++x)
+        EXPECT_EQ(user.diffuseAt({x, 20}).g, expected.view().at(x, 20).g) << x;
 }
 
 TEST_F(ImageKnob, BlendsFiveFramesByTheirCoverage) {

@@ -54,15 +54,15 @@ TEST_F(Knob, StaysAtAnEndUntilThePointerReturnsOrTheDragEnds) {
     user.release();
     EXPECT_EQ(host.take(), "begin 0; 0=0; 0=0.03; 0=1; end 0; ");
 
+    // The next drag inherits neither the height at which the end was reached nor the movement beyond it.
+    level.applyHostValue(0.05);
     user.press(center);
-    user.moveBy({0, 200});
+    user.moveBy({0, 10});
+    user.moveBy({0, 30});
     user.release();
     level.applyHostValue(0.5);
-    user.press(center);
-    user.moveBy({0, -100});
-    user.moveBy({0, 400});
-    user.release();
-    EXPECT_EQ(host.take(), "begin 0; 0=0; end 0; begin 0; 0=1; 0=0; end 0; ");
+    user.drag(center + IntPoint{0, 20}, center + IntPoint{0, 30});
+    EXPECT_EQ(host.take(), "begin 0; 0=0; end 0; begin 0; 0=0.4; end 0; ");
 }
 
 TEST_F(Knob, ResetsInAGestureOfItsOwnAndDragsOnFromThere) {
@@ -194,6 +194,11 @@ TEST_F(Knob, LightsItsTrailFromTheBaseToTheValue) {
     user.tick();
     EXPECT_EQ(user.diffuseAt(left), knob.unlitTrailColor);
     EXPECT_EQ(user.diffuseAt(right), knob.litTrailColor.withAlpha(255));
+
+    knob.trailOffsetX = -0.1f; // Four pixels.
+    redraw();
+    EXPECT_EQ(user.diffuseAt(right), editor.backgroundDiffuse);
+    EXPECT_EQ(user.diffuseAt(right - IntPoint{4, 0}), knob.litTrailColor.withAlpha(255));
 }
 
 } // namespace
