@@ -94,20 +94,33 @@ void audioBesideEditor(benchmark::State& state) {
     state.counters["added %"] = 100 * (seconds[1] / seconds[0] - 1);
 }
 
+double heapBytes() {
+    std::array<HANDLE, 64> heaps{};
+    double total = 0;
+    for (HANDLE heap : std::span{heaps}.first(GetProcessHeaps(heaps.size(), heaps.data()))) {
+        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
+            total += (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0 ? entry.cbData : 0;
+    }
+    return total;
+}
+
 double residentBytes() {
     PROCESS_MEMORY_COUNTERS counters{};
     GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
     return static_cast<double>(counters.WorkingSetSize);
 }
 
-/// The growth of the process, which includes the system's own copy of the window's pixels.
+/// What the plug-in has allocated is on the heap. The process grows by more: by the system's own copy of the
+/// window's pixels, and by the pages of the DLL and of the system's libraries that are touched.
 void memoryHeld(benchmark::State& state) {
     for (auto _ : state) {
         Player player;
         HostedEditor editor{player.plug};
-        const double before = residentBytes();
+        const double heapBefore = heapBytes();
+        const double residentBefore = residentBytes();
         openAtScale(editor, state.range());
-        state.counters["MB"] = (residentBytes() - before) / megabyte;
+        state.counters["heap MB"] = (heapBytes() - heapBefore) / megabyte;
+        state.counters["process MB"] = (residentBytes() - residentBefore) / megabyte;
     }
     state.counters["DLL MB"] = static_cast<double>(std::filesystem::file_size(QUORVANE_DLL)) / megabyte;
 }
@@ -115,7 +128,7 @@ void memoryHeld(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(memoryHeld)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(firstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(liveFrame)->Arg(1)->Arg(2)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(audioBesideEditor)->Iterations(2000)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #include "quorvane/editor/editor_fixture.h"
 #include "quorvane/model/product.h"
+#include "zandrel/client/parameter_scopes.h"
 
 #include <thread>
 
@@ -40,7 +41,10 @@ private:
 TEST_F(Editor, TakesAudioAutomationInputAndResizingAllAtOnce) {
     support::EditorHarness user{gui()};
     const Repeater audio{[this] { playTick(); }};
-    const Repeater automation{[this] { automateEverything(); }};
+    const Repeater automation{[this] {
+        automateEverything();
+        const EditGesture elsewhere{parameters.mix()};
+    }};
     const auto step = [&] {
         automation.awaitRound();
         user.tick();
