@@ -55,27 +55,43 @@ void openAtScale(HostedEditor& editor, std::int64_t scale) {
     editor.settle();
 }
 
+/// `run` returns the seconds that count. On a busy machine the best run says more than the mean.
+void measure(benchmark::State& state, const auto& run) {
+    double best = std::numeric_limits<double>::infinity();
+    for (auto _ : state) {
+        const double seconds = run();
+        state.SetIterationTime(seconds);
+        best = std::min(best, seconds);
+    }
+    state.counters["best ms"] = best * 1000;
+}
+
 /// From the host's first request, which also builds the editor, to the finished frame.
 void firstFrame(benchmark::State& state) {
-    for (auto _ : state) {
+    measure(state, [] {
         Player player;
         HostedEditor editor{player.plug};
-        state.SetIterationTime(secondsFor([&] {
+        return secondsFor([&] {
             editor.open();
             editor.settle(0);
-        }));
-    }
+        });
+    });
 }
 
 /// Animation, drawing and the copy to the window, for 15 ms of audio.
 void liveFrame(benchmark::State& state) {
+    constexpr int ticksPerRun = 25; // Three steps of the sequencer.
     Player player;
     HostedEditor editor{player.plug};
     openAtScale(editor, state.range());
-    for (auto _ : state) {
-        player.playTick();
-        state.SetIterationTime(secondsFor([&] { editor.settle(0); }));
-    }
+    measure(state, [&] {
+        double seconds = 0;
+        for (int tick = 0; tick < ticksPerRun; ++tick) {
+            player.playTick();
+            seconds += secondsFor([&] { editor.settle(0); });
+        }
+        return seconds / ticksPerRun;
+    });
 }
 
 /// Two instances take turns with the same music, each going first half of the time.
@@ -129,7 +145,7 @@ void memoryHeld(benchmark::State& state) {
 
 BENCHMARK(memoryHeld)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(firstFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(liveFrame)->Arg(1)->Arg(2)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(liveFrame)->Arg(1)->Arg(2)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(audioBesideEditor)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
