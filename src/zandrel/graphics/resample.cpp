@@ -28,6 +28,20 @@ static_assert(static_cast<int>(ResampleFilter::mitchell) == STBIR_DEFAULT_FILTER
 static_assert(static_cast<int>(ResampleEdge::zero) == STBIR_EDGE_ZERO);
 static_assert(static_cast<int>(ResampleColorSpace::srgb) == STBIR_COLORSPACE_SRGB);
 
+namespace {
+
+/// The engine mirrors an axis only once, and reads outside a source that the filter reaches right across.
+stbir_edge edgeAlongAxis(ResampleEdge edge, ResampleFilter filter, int sourceSize, int targetSize) {
+    // Both filters that `automatic` stands for are equally wide.
+    const ResampleFilter sized = filter == ResampleFilter::automatic ? ResampleFilter::mitchell : filter;
+    const float ratio = static_cast<float>(targetSize) / static_cast<float>(sourceSize);
+    const bool reachesAcross = stbir__get_filter_pixel_margin(static_cast<int>(sized), ratio) >= sourceSize;
+    return static_cast<stbir_edge>(edge == ResampleEdge::reflect && reachesAcross ? ResampleEdge::clamp
+                                                                                  : edge);
+}
+
+} // namespace
+
 template <class Pixel>
 void resample(SourceView<Pixel> source, ImageView<Pixel> target, ResampleFilter filter,
               ResampleScratch& scratch, ResampleOptions options) {
@@ -39,10 +53,11 @@ void resample(SourceView<Pixel> source, ImageView<Pixel> target, ResampleFilter 
         options.alpha == ResampleAlpha::none ? STBIR_ALPHA_CHANNEL_NONE : channelCount - 1;
     const int flags = options.alpha == ResampleAlpha::premultiplied ? STBIR_FLAG_ALPHA_PREMULTIPLIED : 0;
     const auto filterNumber = static_cast<int>(filter);
-    const auto edge = static_cast<stbir_edge>(options.edge);
+    const stbir_edge edgeAcross = edgeAlongAxis(options.edge, filter, source.width, target.width);
+    const stbir_edge edgeDown = edgeAlongAxis(options.edge, filter, source.height, target.height);
     stbir_resize(source.pixels, source.width, source.height, static_cast<int>(source.pitch), target.pixels,
                  target.width, target.height, static_cast<int>(target.pitch), type, channelCount,
-                 alphaChannel, flags, edge, edge, filterNumber, filterNumber,
+                 alphaChannel, flags, edgeAcross, edgeDown, filterNumber, filterNumber,
                  static_cast<stbir_colorspace>(options.colorSpace), &scratch);
 }
 

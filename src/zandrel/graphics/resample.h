@@ -18,7 +18,8 @@ enum class ResampleAlpha {
 
 enum class ResampleColorSpace { linear, srgb };
 
-/// What lies beyond the source's edges.
+/// What lies beyond the source's edges. An axis too short to be reflected as far as the filter reaches is
+/// clamped instead.
 enum class ResampleEdge { clamp = 1, reflect, wrap, zero };
 
 struct ResampleOptions {

@@ -101,9 +101,12 @@ TEST(Resample, KeepsAFlatPictureFlatAtAnyRatio) {
     for (int number = 0; number < std::ssize(resampleKernels); ++number) {
         for (const int from : {1, 2, 3, 7, 12, 45}) {
             for (const int to : {1, 2, 3, 9, 12, 35}) {
-                const auto target =
-                    resampled(filledImage(from, to, color), {to, from}, ResampleFilter{number});
-                ASSERT_EQ(paintedArea(target.view(), color), IntRect{}) << number << ' ' << from << ' ' << to;
+                for (const auto edge : {ResampleEdge::clamp, ResampleEdge::reflect, ResampleEdge::wrap}) {
+                    const auto target = resampled(filledImage(from, to, color), {to, from},
+                                                  ResampleFilter{number}, {.edge = edge});
+                    ASSERT_EQ(paintedArea(target.view(), color), IntRect{})
+                        << number << ' ' << from << ' ' << to;
+                }
             }
         }
     }
@@ -123,6 +126,11 @@ TEST(Resample, HonoursAlphaColourSpaceAndEdges) {
     const auto faded = resampled(filledImage<ColorRgba16>(1, 1, {1600, 0, 0, 0}), {2, 2}, triangle,
                                  {.edge = ResampleEdge::zero});
     EXPECT_EQ(faded.view().at(0, 0).r, 900);
+
+    // A quarter of the first target pixel comes from beyond the edge, where the second pixel is mirrored.
+    auto step = filledImage<ColorL16>(2, 1, {0});
+    step.view().at(1, 0) = {1600};
+    EXPECT_EQ(resampled(step, {4, 1}, triangle, {.edge = ResampleEdge::reflect}).view().at(0, 0).l, 400);
 }
 
 TEST(Resample, CopiesAtEqualSizesAndReusesItsScratch) {
