@@ -5,11 +5,12 @@
 namespace zandrel::aax {
 namespace {
 
+/// The type of notification that is answered with the adapter itself.
 constexpr std::int32_t adapterRequest = 7;
 
 /// False for NaN, and for a rate at which counts of frames could overflow.
 bool isUsableSampleRate(float hertz) {
-    return hertz > 0 && hertz < static_cast<float>(INT32_MAX);
+    return hertz > 0.0f && hertz < static_cast<float>(INT32_MAX);
 }
 
 } // namespace
@@ -26,7 +27,7 @@ void AAXClient::initialiseEffect(const HostFacilities& host) {
     for (const auto& parameter : ownClient->parameters())
         host.automation.announceParameter(ParameterId{parameter->paramIndex()}.text());
 
-    float sampleRate = 0;
+    float sampleRate = 0.0f;
     if (host.controller.readSampleRate(&sampleRate) == Result::ok && isUsableSampleRate(sampleRate))
         host.controller.reportLatency(ownClient->latencyFrames(sampleRate));
 }

@@ -22,7 +22,7 @@ Result AAXEffectGUI::openView(HostObject* container) {
     void* const parent = viewContainer.emplace(container).nativeView();
     if (parent == nullptr)
         return Result::missingArgument;
-    adapterReference = HostReference::query(effectParameters(), ids::adapter);
+    adapterReference = HostReference{effectParameters(), ids::adapter};
     if (!adapterReference)
         return Result::missingArgument;
 

@@ -8,7 +8,7 @@ namespace zandrel::aax {
 
 class AAX_VEffectDescriptor {
 public:
-    explicit AAX_VEffectDescriptor(HostObject* hostObject);
+    explicit AAX_VEffectDescriptor(HostObject* hostObject) : host{HostReference::share(hostObject)} {}
 
     HostObject* hostDescriptor() const { return first.get(); }
 
@@ -32,15 +32,15 @@ public:
 
 private:
     HostReference host;
-    HostReference first;
-    HostReference second;
+    HostReference first = HostReference::create(host.get(), ids::effectDescriptor1);
+    HostReference second{first.get(), ids::effectDescriptor2};
     WrapperSet<AAX_VComponentDescriptor> components;
     WrapperSet<AAX_VPropertyMap> propertyMaps;
 };
 
 class AAX_VCollection {
 public:
-    explicit AAX_VCollection(HostObject* hostObject);
+    explicit AAX_VCollection(HostObject* hostObject) : host{HostReference::share(hostObject)} {}
 
     AAX_VEffectDescriptor& makeEffectDescriptor() { return effects.make(host); }
     Result addEffect(const AAX_VEffectDescriptor* effect, auto... args) const {
@@ -58,7 +58,7 @@ public:
 
 private:
     HostReference host;
-    HostReference collection;
+    HostReference collection{host.get(), ids::collection};
     WrapperSet<AAX_VEffectDescriptor> effects;
     WrapperSet<AAX_VPropertyMap> propertyMaps;
 };

@@ -21,13 +21,6 @@ const void* requiredPointer(const AAX_VPropertyMap& properties, PropertyId id) {
 
 } // namespace
 
-AAX_VComponentDescriptor::AAX_VComponentDescriptor(HostObject* hostObject)
-    : host{HostReference::share(hostObject)}, first{HostReference::create(hostObject,
-                                                                          ids::componentDescriptor1)},
-      second{HostReference::query(first.get(), ids::componentDescriptor2)}, third{HostReference::query(
-                                                                                first.get(),
-                                                                                ids::componentDescriptor3)} {}
-
 AAX_VPropertyMap& AAX_VComponentDescriptor::copyPropertyMap(const AAX_VPropertyMap& source) {
     AAX_VPropertyMap& copy = makePropertyMap();
     copy.copyFrom(source);

@@ -11,7 +11,7 @@ namespace zandrel::aax {
 
 class AAX_VComponentDescriptor {
 public:
-    explicit AAX_VComponentDescriptor(HostObject* hostObject);
+    explicit AAX_VComponentDescriptor(HostObject* hostObject) : host{HostReference::share(hostObject)} {}
 
     HostObject* hostDescriptor() const { return first.get(); }
 
@@ -52,9 +52,9 @@ private:
     Result addSecondKind(const AAX_VPropertyMap& properties, std::int32_t& identifier) const;
 
     HostReference host;
-    HostReference first;
-    HostReference second;
-    HostReference third;
+    HostReference first = HostReference::create(host.get(), ids::componentDescriptor1);
+    HostReference second{first.get(), ids::componentDescriptor2};
+    HostReference third{first.get(), ids::componentDescriptor3};
     WrapperSet<AAX_VPropertyMap> propertyMaps;
 };
 

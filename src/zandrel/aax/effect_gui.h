@@ -15,7 +15,7 @@ public:
         if (host == nullptr)
             return Result::missingArgument;
         controller.emplace(host);
-        parameters = HostReference::query(host, ids::effectParameters1);
+        parameters = HostReference{host, ids::effectParameters1};
         transport.emplace(host);
         return Result::ok;
     }

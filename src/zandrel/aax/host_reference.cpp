@@ -10,7 +10,18 @@ constexpr int releaseMethod = 2;
 
 constexpr int factoryCreateMethod = 3;
 
+/// What the method at `position` hands out with a reference added, or null.
+HostObject* obtain(HostObject* source, int position, const InterfaceId& id) {
+    void* found = nullptr;
+    if (source == nullptr || source->call<Result>(position, &id, &found) != Result::ok)
+        return nullptr;
+    return static_cast<HostObject*>(found);
+}
+
 } // namespace
+
+HostReference::HostReference(HostObject* object, const InterfaceId& id)
+    : held{obtain(object, queryMethod, id)} {}
 
 HostReference HostReference::share(HostObject* object) {
     if (object != nullptr)
@@ -18,19 +29,9 @@ HostReference HostReference::share(HostObject* object) {
     return HostReference{object};
 }
 
-HostReference HostReference::query(HostObject* object, const InterfaceId& id) {
-    return obtain(object, queryMethod, id);
-}
-
 HostReference HostReference::create(HostObject* host, const InterfaceId& id) {
-    return obtain(query(host, ids::objectFactory).get(), factoryCreateMethod, id);
-}
-
-HostReference HostReference::obtain(HostObject* source, int position, const InterfaceId& id) {
-    void* found = nullptr;
-    if (source == nullptr || source->call<Result>(position, &id, &found) != Result::ok)
-        return {};
-    return HostReference{static_cast<HostObject*>(found)};
+    const HostReference factory{host, ids::objectFactory};
+    return HostReference{obtain(factory.get(), factoryCreateMethod, id)};
 }
 
 void HostReference::Releaser::operator()(HostObject* object) const {

@@ -13,9 +13,11 @@ class HostReference {
 public:
     HostReference() = default;
 
-    /// These three give an empty reference for a null object, and when the host declines.
+    /// Asks `object` for one of its interfaces. Like the two below, it gives an empty reference for a null
+    /// object and when the host declines.
+    HostReference(HostObject* object, const InterfaceId& id);
+    /// One more reference to `object` itself.
     static HostReference share(HostObject* object);
-    static HostReference query(HostObject* object, const InterfaceId& id);
     /// A new object from the factory of `host`.
     static HostReference create(HostObject* host, const InterfaceId& id);
 
@@ -34,7 +36,6 @@ private:
     };
 
     explicit HostReference(HostObject* counted) : held{counted} {}
-    static HostReference obtain(HostObject* source, int position, const InterfaceId& id);
 
     std::unique_ptr<HostObject, Releaser> held;
 };

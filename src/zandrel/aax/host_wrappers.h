@@ -12,7 +12,8 @@ namespace zandrel::aax {
 
 class AAX_VViewContainer {
 public:
-    explicit AAX_VViewContainer(HostObject* host);
+    explicit AAX_VViewContainer(HostObject* host)
+        : first{host, ids::viewContainer1}, second{host, ids::viewContainer2} {}
 
     std::int32_t method1(auto... args) const { return first.forward(3, 0, args...); }
     void* nativeView() const { return first.forward<void*>(4, nullptr); }
@@ -33,7 +34,7 @@ private:
 /// Parameters go by their identifiers.
 class AAX_VAutomationDelegate {
 public:
-    explicit AAX_VAutomationDelegate(HostObject* host);
+    explicit AAX_VAutomationDelegate(HostObject* host) : automation{host, ids::automation} {}
 
     Result announceParameter(const char* id) const { return automation.forward(3, Result::unavailable, id); }
     Result withdrawParameter(const char* id) const { return automation.forward(4, Result::unavailable, id); }
@@ -51,7 +52,7 @@ private:
 
 class AAX_VTransport {
 public:
-    explicit AAX_VTransport(HostObject* host);
+    explicit AAX_VTransport(HostObject* host) : first{host, ids::transport1}, second{host, ids::transport2} {}
 
     Result method1(auto... args) const { return first.forward(3, Result::unavailable, args...); }
     Result method2(auto... args) const { return first.forward(4, Result::unavailable, args...); }
@@ -75,7 +76,8 @@ private:
 
 class AAX_VHostServices {
 public:
-    explicit AAX_VHostServices(HostObject* host);
+    explicit AAX_VHostServices(HostObject* host)
+        : first{host, ids::hostServices1}, second{host, ids::hostServices2} {}
 
     Result method1(auto... args) const { return first.forward(3, Result::unavailable, args...); }
     Result method2(auto... args) const { return first.forward(4, Result::unavailable, args...); }
@@ -88,7 +90,9 @@ private:
 
 class AAX_VController {
 public:
-    explicit AAX_VController(HostObject* host);
+    explicit AAX_VController(HostObject* host)
+        : first{host, ids::controller1}, second{host, ids::controller2}, third{host, ids::controller3},
+          factory{host, ids::objectFactory} {}
 
     Result method1(auto... args) const { return first.forward(3, Result::unavailable, args...); }
     Result readSampleRate(float* hertz) const { return first.forward(4, Result::unavailable, hertz); }

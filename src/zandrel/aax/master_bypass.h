@@ -1,3 +1,5 @@
+/// The switch that the adapter shows the host just ahead of the client's parameters, hence at index -1.
+/// The client knows nothing of it, so it is in no preset and no state chunk.
 #pragma once
 
 #include "zandrel/client/parameter.h"
@@ -5,8 +7,6 @@
 
 namespace zandrel::aax {
 
-/// The switch that the adapter shows the host just ahead of the client's parameters, hence at index -1.
-/// The client knows nothing of it, so it is in no preset and no state chunk.
 class MasterBypass final : public Parameter {
 public:
     static constexpr const char* id = "MasterBypassID";

@@ -21,6 +21,7 @@ struct ChunkRecord {
     std::int32_t length;
     std::uint8_t hostFields[52];
 };
+static_assert(sizeof(ChunkRecord) == 56);
 
 enum class ParameterType : std::int32_t { stepped = 0, continuous = 1 };
 

@@ -20,11 +20,6 @@ std::optional<Value> readProperty(const HostReference& map, int method, Property
 
 } // namespace
 
-AAX_VPropertyMap::AAX_VPropertyMap(HostObject* host)
-    : first{HostReference::create(host, ids::propertyMap1)}, second{HostReference::query(first.get(),
-                                                                                         ids::propertyMap2)},
-      third{HostReference::query(first.get(), ids::propertyMap3)} {}
-
 std::optional<std::int32_t> AAX_VPropertyMap::integerProperty(PropertyId id) const {
     return readProperty<std::int32_t>(first, readIntegerMethod, id);
 }

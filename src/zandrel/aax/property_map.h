@@ -29,7 +29,7 @@ enum class PropertyId : std::int32_t {
 class AAX_VPropertyMap {
 public:
     /// Has the host's factory make an empty map. The wrapper works, as far as it can, without one.
-    explicit AAX_VPropertyMap(HostObject* host);
+    explicit AAX_VPropertyMap(HostObject* host) : first{HostReference::create(host, ids::propertyMap1)} {}
 
     std::optional<std::int32_t> integerProperty(PropertyId id) const;
     std::optional<const void*> pointerProperty(PropertyId id) const;
@@ -50,8 +50,8 @@ public:
 
 private:
     HostReference first;
-    HostReference second;
-    HostReference third;
+    HostReference second{first.get(), ids::propertyMap2};
+    HostReference third{first.get(), ids::propertyMap3};
     Map<PropertyId, const void*> localPointers;
 };
 

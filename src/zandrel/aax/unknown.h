@@ -82,13 +82,4 @@ private:
     }
 };
 
-/// Answers the host through one of its out-pointers, and then with `result`.
-template <typename T>
-Result answer(T* out, std::type_identity_t<T> value, Result result = Result::ok) {
-    if (out == nullptr)
-        return Result::missingArgument;
-    *out = value;
-    return result;
-}
-
 } // namespace zandrel::aax

@@ -1,3 +1,4 @@
+/// Owns the wrappers that it makes. They never move. One thread at a time.
 #pragma once
 
 #include "zandrel/aax/host_reference.h"
@@ -5,7 +6,6 @@
 
 namespace zandrel::aax {
 
-/// Owns the wrappers that it makes. They never move.
 template <typename Wrapper>
 class WrapperSet {
 public:

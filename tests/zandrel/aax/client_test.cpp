@@ -51,7 +51,7 @@ TEST_F(Adapter, AnnouncesItsParametersAndLatencyAndWithdrawsThem) {
     EXPECT_EQ(host.takeCalls(), forEachParameter("withdraw"));
     EXPECT_EQ(host.outstandingReferences(), 0);
 
-    const std::optional<float> unusableRates[] = {std::nullopt, std::nanf(""), -48000.0F, 1e30F};
+    const std::optional<float> unusableRates[] = {std::nullopt, std::nanf(""), -48000.0f, 1e30f};
     for (const std::optional<float> unusable : unusableRates) {
         host.sampleRate = unusable;
         EXPECT_EQ(plugin.call(3, host.root()), 0);

@@ -42,7 +42,7 @@ TEST(EffectGuiInAWindow, ShowsTheEditorAndCarriesItsEditsAndResizesToTheHost) {
     ASSERT_EQ(callAt(plugin.gui, 6, host.root()), 0);
     HWND window = GetWindow(frame, GW_CHILD);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(plugin.viewSize(), (std::array{615.0F, 821.0F}));
+    EXPECT_EQ(plugin.viewSize(), (std::array{615.0f, 821.0f}));
     EXPECT_EQ(shownColor(window, barePanel), offScreenColor(barePanel));
 
     sendMouse(window, {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}, sequencerSwitch);
@@ -51,7 +51,7 @@ TEST(EffectGuiInAWindow, ShowsTheEditorAndCarriesItsEditsAndResizesToTheHost) {
     sendMouse(window, {WM_MOUSEMOVE, WM_LBUTTONDOWN}, resizeGrip);
     sendMouse(window, {WM_MOUSEMOVE, WM_LBUTTONUP}, resizeGrip + IntPoint{205, 154});
     EXPECT_EQ(host.takeCalls(), Calls{"resize 769 1026"});
-    EXPECT_EQ(plugin.viewSize(), (std::array{769.0F, 1026.0F}));
+    EXPECT_EQ(plugin.viewSize(), (std::array{769.0f, 1026.0f}));
 
     EXPECT_EQ(callAt(plugin.gui, 6, static_cast<HostObject*>(nullptr)), 0);
     EXPECT_FALSE(IsWindow(window));
