@@ -146,6 +146,16 @@ TEST_F(Canvas, FillsWholePixelsExactlyAndConsumesThePath) {
     EXPECT_EQ(paintedArea(view), IntRect{});
 }
 
+TEST_F(Canvas, BeginsAfreshInOpaqueBlack) {
+    canvas.translate(30, 30);
+    canvas.state.blendMode = BlendMode::add;
+    canvas.begin(view);
+    canvas.addRect(0, 0, 16, 8);
+    canvas.fill();
+    EXPECT_EQ(paintedArea(view), (IntRect{0, 0, 16, 8}));
+    EXPECT_EQ(view.at(8, 4), (ColorRgba8{0, 0, 0, 255}));
+}
+
 TEST_F(Canvas, AppliesTheWholeTransform) {
     canvas.state.transform = {{0, -2}, {3, 0}, {50, 0}};
     canvas.translate(1, 2);
@@ -242,6 +252,12 @@ TEST_F(Canvas, BlendModesMeetWhatIsThere) {
     }
 }
 
+TEST_F(Canvas, ABlendModeCarriesNothingOverFromRowToRow) {
+    canvas.state.blendMode = BlendMode::add;
+    fillPolygon(canvas, {{0, 0}, {60, 0}, {0, 60}});
+    EXPECT_NEAR(inkedArea(), 60 * 60 / 2, 15);
+}
+
 TEST_F(Canvas, TouchesNothingOutsideItsTarget) {
     for (int mode = 0; mode < 5; ++mode) {
         for (int width = 0; width < 9; ++width) {
@@ -288,6 +304,9 @@ TEST_F(Canvas, TakesInfinityAsFarAwayAndDrawsNothingForNaN) {
     for (const float value : {INFINITY, -INFINITY, 3e38f, 1e9f, 1e-30f, NAN})
         drawEveryKindOfPath(value);
     EXPECT_EQ(paintedArea(view), IntRect{});
+
+    fillVerticalBar(canvas, 10, 20, 30, 4);
+    EXPECT_EQ(paintedArea(view), (IntRect{8, 20, 12, 30})) << "the next path is not spoilt";
 }
 
 TEST_F(Canvas, AllocatesNothingOnceWarm) {
@@ -342,4 +361,12 @@ TEST_F(Canvas, ThickCurvesNarrowInTheMiddleAndAtALegWithoutLength) {
     fillThickQuadCurve(canvas, {0, 10}, {0, 10}, {100, 10}, 4);
     EXPECT_NEAR(inkedArea({0, 0, 1, 64}), 0, 0.2);
     EXPECT_NEAR(inkedArea({99, 0, 100, 64}), 4, 0.1);
+}
+
+TEST_F(Canvas, ThickCurvesTakeTheMeanOfBothNormalsAtTheBend) {
+    // The legs' normals are (-4, 3) and (4, 3), so the outlines' middles lie (3 - 5 + 3) / 2 from the
+    // curve's.
+    fillThickQuadCurve(canvas, {20, 6}, {50, 46}, {80, 6}, 10);
+    EXPECT_NEAR(inkedArea({49, 0, 51, 64}), 2 * 1, 0.3);
+    EXPECT_NEAR(inkedArea({0, 0, 50, 64}), inkedArea({50, 0, 100, 64}), 1);
 }

@@ -107,6 +107,17 @@ TEST(SortStable, AgreesWithTheStandardStableSort) {
     }
 }
 
+TEST(SortStable, MergesEverShorterRunsBeforeTheyOverflowItsStack) {
+    std::vector<Item> items;
+    for (int length = 170; length > 70; --length) {
+        for (int key = 0; key < length; ++key)
+            items.push_back({key, 0});
+    }
+    GrowArray<Item> scratch;
+    sortStable(items, scratch, compareKeys);
+    EXPECT_TRUE(std::ranges::is_sorted(items, {}, &Item::key));
+}
+
 TEST(SortStable, TakesOrderedInputAsOneRunAndMergesThroughTheShorterRun) {
     GrowArray<Item> scratch;
     for (const int direction : {1, -1}) {

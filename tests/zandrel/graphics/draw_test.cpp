@@ -117,6 +117,10 @@ TEST_F(Draw, DiscsFadeWithTheSquaredDistance) {
     EXPECT_EQ(paintedArea(color), (IntRect{15, 15, 26, 26}));
     expectColors({{20, 20, 128}, {24, 20, 128}, {20, 15, 70}});
 
+    fillPixels(color, {});
+    fillRimmedDisc(color, 20.25f, 20.25f, 4, 5.5f, white);
+    EXPECT_EQ(paintedArea(color), (IntRect{15, 15, 26, 26}));
+
     fillRimmedDisc(depth, 0, 0, 0, 10, 65535);
     expectDepths({{0, 0, 65535}, {5, 0, 49151}, {6, 8, 0}});
 

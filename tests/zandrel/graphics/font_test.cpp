@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -90,6 +91,35 @@ TEST_F(Text, InksByCoverageAndStampsItsAlphaOnTheWholeBox) {
     const ImageView<const ColorRgba8> glyph = image.view().crop(paintedArea(image.view()));
     EXPECT_EQ(glyph.at(2, glyph.height / 2), (ColorRgba8{249, 199, 100, 77}));
     EXPECT_EQ(glyph.at(glyph.width - 1, 0), (ColorRgba8{0, 0, 0, 77}));
+}
+
+TEST_F(Text, InkFollowsTheAnchorByFractionsOfAPixel) {
+    const auto centreOfInk = [&](FloatPoint shift) {
+        auto image = filledImage<ColorRgba8>(40, 40, {});
+        font.drawTextLine(image.view(), "O", FloatPoint{20, 20} + shift, TextAnchor::center, style);
+        FloatPoint moment;
+        float total = 0;
+        for (int i = 0; i < 40 * 40; ++i) {
+            const float ink = image.view().at(i % 40, i / 40).r;
+            moment = moment + toFloat({i % 40, i / 40}) * ink;
+            total += ink;
+        }
+        return moment * (1 / total);
+    };
+    const FloatPoint unshifted = centreOfInk({});
+    for (const FloatPoint shift : {FloatPoint{0.25f, 0}, {0.5f, 0}, {0, 0.25f}, {0, 0.5f}}) {
+        const FloatPoint moved = centreOfInk(shift) - unshifted;
+        EXPECT_NEAR(moved.x, shift.x, 0.05);
+        EXPECT_NEAR(moved.y, shift.y, 0.05);
+    }
+}
+
+TEST_F(Text, AGlyphIsBlendedOnlyInsideTheClip) {
+    const IntRect clip{12, 20, 15, 26};
+    auto image = filledImage<ColorRgba8>(40, 40, {});
+    const std::lock_guard guard{font.cacheLock};
+    blendGlyph({{8, 30}, font, image.view(), clip, style.color}, layOut("H")[0]);
+    EXPECT_EQ(paintedArea(image.view()), clip);
 }
 
 TEST_F(Text, DrawsTheSameInPiecesAndThenAllocatesNothing) {

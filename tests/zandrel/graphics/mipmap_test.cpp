@@ -91,7 +91,7 @@ TEST(Mipmap, UpdatesExactlyTheAreaThatAChangeReaches) {
     } cases[] = {
         {box, {10, 10, 11, 11}, {5, 5, 6, 6}},   {cubic, {10, 10, 11, 11}, {4, 4, 6, 6}},
         {cubic, {0, 0, 3, 41}, {0, 0, 2, 20}},   {alphaWeighted, {3, 1, 41, 8}, {1, 0, 20, 4}},
-        {box, {0, 40, 41, 41}, {0, 20, 20, 20}},
+        {box, {0, 40, 41, 41}, {0, 20, 20, 20}}, {cubic, {11, 11, 12, 12}, {5, 5, 7, 7}},
     };
     for (const auto& c : cases) {
         Mipmap<ColorRgba8> mipmap = mipmapOf(randomImage<ColorRgba8>(41, 41, 2), 1);
