@@ -22,7 +22,7 @@ constexpr IntPoint editorSize{821, 615};
 constexpr int panelSide = 320;
 constexpr ColorRgba8 translucent{200, 212, 212, 170};
 
-template <class Pixel, MipmapQuality Quality, Kernel Which>
+template <typename Pixel, MipmapQuality Quality, Kernel Which>
 void halve(benchmark::State& state) {
     const auto source = randomImage<Pixel>(editorSize.x, editorSize.y, 1);
     OwnedImage<Pixel> target{editorSize.x / 2, editorSize.y / 2};
@@ -34,7 +34,7 @@ void halve(benchmark::State& state) {
     }
 }
 
-template <class Fill>
+template <typename Fill>
 Fill makeFill(Gradient& gradient) {
     gradient.addStop(0.0f, {157, 111, 111, 194});
     gradient.addStop(1.0f, {157, 111, 111, 70});
@@ -47,7 +47,7 @@ Fill makeFill(Gradient& gradient) {
 }
 
 /// A wide band with slanting sides.
-template <class Fill, WindingRule Rule, Kernel Which>
+template <typename Fill, WindingRule Rule, Kernel Which>
 void fillSpans(benchmark::State& state) {
     auto image = randomImage<ColorRgba8>(panelSide, panelSide, 1);
     Gradient gradient;
@@ -68,7 +68,7 @@ void fillSpans(benchmark::State& state) {
     }
 }
 
-template <class Draw>
+template <typename Draw>
 void drawOnPanel(benchmark::State& state, Draw draw) {
     auto image = randomImage<ColorRgba8>(panelSide, panelSide, 1);
     VectorCanvas canvas;
@@ -112,7 +112,7 @@ void cachedTextLine(benchmark::State& state) {
                           {16, 0, translucent});
 }
 
-template <class Pixel, ResampleFilter Filter>
+template <typename Pixel, ResampleFilter Filter>
 void resampleBackground(benchmark::State& state) {
     const auto source = randomImage<Pixel>(2 * editorSize.x, 2 * editorSize.y, 1);
     OwnedImage<Pixel> target{editorSize.x, editorSize.y};

@@ -11,7 +11,7 @@ std::uint8_t saturate(int value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
 }
 
-template <class Pixel>
+template <typename Pixel>
 Pixel boxPixel(ImageView<const Pixel> source, int x, int y) {
     const auto mean = [](int a, int b, int c, int d) {
         return static_cast<ChannelOf<Pixel>>((a + b + c + d + 2) >> 2);
@@ -20,7 +20,7 @@ Pixel boxPixel(ImageView<const Pixel> source, int x, int y) {
                        source.at(x + 1, y + 1));
 }
 
-template <class Pixel>
+template <typename Pixel>
 Pixel cubicPixel(ImageView<const Pixel> source, int x, int y) {
     const auto weigh = [](int a, int b, int c, int d) { return a + 3 * b + 3 * c + d; };
     const int left = std::max(x - 1, 0);
@@ -87,7 +87,7 @@ ColorRgba8 paintPixel(ColorRgba8 pixel, ColorRgba8 color, int opacity, bool inSo
 
 } // namespace
 
-template <class Pixel>
+template <typename Pixel>
 void referenceHalveImage(MipmapQuality quality, SourceView<Pixel> source, ImageView<Pixel> target) {
     const auto filterWith = [&](auto filter) {
         for (int y = 0; y < target.height; ++y) {
@@ -116,7 +116,7 @@ void ReferenceCoverageRow::add(int column, int area) {
     groupIsTouched[column / 4] = true;
 }
 
-template <class Fill>
+template <typename Fill>
 void ReferenceCoverageRow::fillSpan(const Fill& fill, WindingRule rule, std::span<ColorRgba8> row, int y) {
     int area = 0;
     for (int x = 0; x < std::ssize(row); ++x) {

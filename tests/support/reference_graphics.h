@@ -9,7 +9,7 @@
 
 namespace support {
 
-template <class Pixel>
+template <typename Pixel>
 void referenceHalveImage(zandrel::MipmapQuality quality, zandrel::SourceView<Pixel> source,
                          zandrel::ImageView<Pixel> target);
 
@@ -19,7 +19,7 @@ public:
     void add(int column, int area);
 
     /// Paints a `SolidFill`, `LinearFill` or `EllipticalFill`, and leaves the row empty.
-    template <class Fill>
+    template <typename Fill>
     void fillSpan(const Fill& fill, zandrel::WindingRule rule, std::span<zandrel::ColorRgba8> row, int y);
 
 private:

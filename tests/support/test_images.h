@@ -8,7 +8,7 @@
 
 namespace zandrel {
 
-template <class Channel, ChannelLayout Layout>
+template <typename Channel, ChannelLayout Layout>
 std::ostream& operator<<(std::ostream& out, Color<Channel, Layout> color) {
     if constexpr (Layout == ChannelLayout::l)
         return out << +color.l;
@@ -18,7 +18,7 @@ std::ostream& operator<<(std::ostream& out, Color<Channel, Layout> color) {
         return out << '(' << +color.r << ", " << +color.g << ", " << +color.b << ", " << +color.a << ')';
 }
 
-template <class Number>
+template <typename Number>
 std::ostream& operator<<(std::ostream& out, Point<Number> point) {
     return out << '(' << point.x << ", " << point.y << ')';
 }
@@ -31,14 +31,14 @@ inline std::ostream& operator<<(std::ostream& out, IntRect rect) {
 
 namespace support {
 
-template <class Pixel>
+template <typename Pixel>
 zandrel::OwnedImage<Pixel> filledImage(int width, int height, Pixel value) {
     zandrel::OwnedImage<Pixel> image{width, height};
     fillPixels(image.view(), value);
     return image;
 }
 
-template <class Pixel>
+template <typename Pixel>
 zandrel::OwnedImage<Pixel> copyOf(zandrel::ImageView<const Pixel> view) {
     zandrel::OwnedImage<Pixel> image{view.width, view.height};
     copyPixels(view, image.view());
@@ -46,7 +46,7 @@ zandrel::OwnedImage<Pixel> copyOf(zandrel::ImageView<const Pixel> view) {
 }
 
 /// Integer channels over their whole range.
-template <class Pixel>
+template <typename Pixel>
 zandrel::OwnedImage<Pixel> randomImage(int width, int height, unsigned seed) {
     std::minstd_rand random{seed};
     zandrel::OwnedImage<Pixel> image{width, height};
@@ -59,7 +59,7 @@ zandrel::OwnedImage<Pixel> randomImage(int width, int height, unsigned seed) {
 }
 
 /// The bounding box of the pixels in which two views of one size differ; `IntRect{}` when they are the same.
-template <class A, class B>
+template <typename A, typename B>
 zandrel::IntRect differingArea(zandrel::ImageView<A> a, zandrel::ImageView<B> b) {
     zandrel::IntRect area;
     for (int y = 0; y < a.height; ++y) {
@@ -72,7 +72,7 @@ zandrel::IntRect differingArea(zandrel::ImageView<A> a, zandrel::ImageView<B> b)
 }
 
 /// The bounding box of the pixels that are not `background`.
-template <class Pixel>
+template <typename Pixel>
 zandrel::IntRect paintedArea(zandrel::ImageView<Pixel> view, std::remove_const_t<Pixel> background = {}) {
     return differingArea(view, filledImage(view.width, view.height, background).view());
 }

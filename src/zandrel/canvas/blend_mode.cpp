@@ -7,7 +7,7 @@ namespace zandrel {
 namespace {
 
 /// Keeps the share of `under` that `over` leaves uncovered, and lets `choose` decide on the rest.
-template <class Choose>
+template <typename Choose>
 __m128i chooseWhereCovered(__m128i under, __m128i over, Choose choose) {
     const __m128i alphas = WidePixels::widen(over).alphas();
     const auto share = [under](__m128i factors) {

@@ -36,7 +36,7 @@ public:
     /// Walks the first `width` pixels from left to right and leaves the row empty. Calls `group(x, areas)`
     /// with the four 32-bit areas of each touched group, and `run(x1, x2, area)` for the pixels between where
     /// it is not 0.
-    template <class Group, class Run>
+    template <typename Group, typename Run>
     void consume(int width, Group group, Run run) {
         std::uint32_t* const firstDelta = deltas.data();
         __m128i carried = _mm_setzero_si128();

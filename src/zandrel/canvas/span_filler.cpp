@@ -5,8 +5,10 @@
 namespace zandrel {
 namespace {
 
-// An opacity runs from 0 to 65535. A vector of them is a factor for `WidePixels`.
+// A vector of opacities is a factor for `WidePixels`.
+constexpr int fullOpacity = 65535;
 
+// A solid run this near to either end of the range is skipped, or stored without blending.
 constexpr int invisibleOpacity = 255;
 constexpr int opaqueOpacity = 65281;
 
@@ -22,7 +24,7 @@ struct NonZero {
     }
 
     static int opacity(int area) {
-        return std::min(2 * std::abs(std::clamp(area, -fullCoverage, fullCoverage)), 65535);
+        return std::min(2 * std::abs(std::clamp(area, -fullCoverage, fullCoverage)), fullOpacity);
     }
 };
 
@@ -52,7 +54,7 @@ __m128i paint(__m128i pixels, WidePixels colors, __m128i opacities) {
 
 /// Paints with a fill: `colorsAt` gives the colours of the four pixels from (x, y) on, and `paintRun` covers
 /// a stretch of one row at a constant opacity. This form serves both kinds of gradient.
-template <class Fill>
+template <typename Fill>
 class Painter {
 public:
     explicit Painter(const Fill& gradientFill) : fill{gradientFill}, table{fill.gradient->lookupTable()} {}
@@ -120,7 +122,7 @@ private:
     std::uint8_t alpha;
 };
 
-template <class Fill, class Rule>
+template <typename Fill, typename Rule>
 [[gnu::flatten]] void fillSpan(const void* fill, CoverageRow& coverage, ImageView<ColorRgba8> rows,
                                int topY) {
     const Painter<Fill> painter{*static_cast<const Fill*>(fill)};

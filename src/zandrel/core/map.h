@@ -5,13 +5,13 @@
 
 namespace zandrel {
 
-template <class Key, class Value>
+template <typename Key, typename Value>
 struct KeyValue {
     Key key;
     Value value;
 };
 
-template <class Key, class Value>
+template <typename Key, typename Value>
 class Map {
     using Record = KeyValue<Key, Value>;
 

@@ -14,7 +14,7 @@
 
 namespace zandrel {
 
-template <class Element, class Less = std::less<>>
+template <typename Element, typename Less = std::less<>>
 class RedBlackTree {
     struct Node : TreeLinks {
         explicit Node(Element value) : element{std::move(value)} {}
@@ -69,13 +69,13 @@ public:
     }
 
     /// The element equal to `key`, which is anything that `Less` compares with elements, or `end()`.
-    template <class Key>
+    template <typename Key>
     [[nodiscard]] Iterator find(const Key& key) const {
         const auto [parent, side] = placeOf(key);
         return parent->children[side] != nullptr ? Iterator{parent->children[side]} : end();
     }
 
-    template <class Key>
+    template <typename Key>
     [[nodiscard]] bool contains(const Key& key) const {
         return find(key) != end();
     }
@@ -93,7 +93,7 @@ public:
 
 private:
     /// The parent and side of the place where `key` is, or belongs.
-    template <class Key>
+    template <typename Key>
     std::pair<TreeLinks*, std::size_t> placeOf(const Key& key) const {
         std::pair place{&sentinel, TreeLinks::left};
         while (TreeLinks* const node = place.first->children[place.second]) {

@@ -16,7 +16,7 @@
 namespace zandrel {
 namespace detail {
 
-template <class T, class Less>
+template <typename T, typename Less>
 class RunMerger {
 public:
     RunMerger(GrowArray<T>& scratchArray, Less lessThan) : scratch{scratchArray}, less{lessThan} {}
@@ -41,6 +41,8 @@ public:
 
 private:
     static constexpr std::size_t shortestMergedLength = 64;
+    /// Balanced runs grow like Fibonacci numbers down the stack, so no array in memory needs more.
+    static constexpr std::size_t mostPendingRuns = 64;
 
     /// Between 32 and 64, and such that the number of runs is a power of two or just below one.
     static std::size_t minRunLength(std::size_t count) {
@@ -109,7 +111,7 @@ private:
     }
 
     /// Merges the copy of a run with the next run in the iterators' direction; ties go to the copy.
-    template <class Iterator, class Precedes>
+    template <typename Iterator, typename Precedes>
     static void merge(Iterator out, std::span<T> copy, Iterator next, Iterator end, Precedes precedes) {
         constexpr bool forwards = std::is_same_v<Iterator, typename std::span<T>::iterator>;
         for (std::size_t i = 0; i < copy.size(); ++i) {
@@ -122,14 +124,14 @@ private:
 
     GrowArray<T>& scratch;
     Less less;
-    std::array<std::span<T>, 64> runs;
+    std::array<std::span<T>, mostPendingRuns> runs;
     std::size_t runCount = 0;
 };
 
 } // namespace detail
 
 /// `compare(a, b)` is negative when a comes first, 0 when the two are equal and positive when b comes first.
-template <class T, class Compare>
+template <typename T, typename Compare>
 void sortStable(std::type_identity_t<std::span<T>> items, GrowArray<T>& scratch, Compare compare) {
     const auto less = [&compare](const T& later, const T& earlier) { return compare(earlier, later) > 0; };
     detail::RunMerger<T, decltype(less)>{scratch, less}.sort(items);

@@ -10,18 +10,18 @@
 
 namespace zandrel {
 
-template <class Pixel>
+template <typename Pixel>
 constexpr ChannelOf<Pixel> fullWeight = std::numeric_limits<ChannelOf<Pixel>>::max();
 
 /// The nearest weight to `coverage` times `alpha`, both from 0 to 1.
-template <class Pixel>
+template <typename Pixel>
 [[nodiscard]] ChannelOf<Pixel> coverageWeight(float coverage, float alpha = 1.0f) {
     return static_cast<ChannelOf<Pixel>>(saturatingCast<int>(coverage * fullWeight<Pixel> * alpha + 0.5f));
 }
 
 namespace detail {
 
-template <class Pixel>
+template <typename Pixel>
 constexpr Pixel weightedMean(Pixel under, Pixel over, std::uint32_t weight, std::uint32_t bias,
                              std::uint32_t divisor) {
     const auto mean = [=](std::uint32_t below, std::uint32_t above) {
@@ -34,7 +34,7 @@ constexpr Pixel weightedMean(Pixel under, Pixel over, std::uint32_t weight, std:
 } // namespace detail
 
 /// The usual blend, for 8-bit and 16-bit pixels: the weighted mean, rounded down.
-template <class Pixel>
+template <typename Pixel>
 [[nodiscard]] constexpr Pixel blend(Pixel under, Pixel over, ChannelOf<Pixel> weight) {
     return detail::weightedMean(under, over, weight, 0, fullWeight<Pixel>);
 }

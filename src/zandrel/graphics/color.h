@@ -8,22 +8,22 @@ namespace zandrel {
 /// A layout's value is its number of channels.
 enum class ChannelLayout { l = 1, rgb = 3, rgba = 4 };
 
-template <class Channel, ChannelLayout Layout>
+template <typename Channel, ChannelLayout Layout>
 struct Color;
 
-template <class Channel>
+template <typename Channel>
 struct Color<Channel, ChannelLayout::l> {
     Channel l;
     friend constexpr bool operator==(Color, Color) = default;
 };
 
-template <class Channel>
+template <typename Channel>
 struct Color<Channel, ChannelLayout::rgb> {
     Channel r, g, b;
     friend constexpr bool operator==(Color, Color) = default;
 };
 
-template <class Channel>
+template <typename Channel>
 struct Color<Channel, ChannelLayout::rgba> {
     Channel r, g, b, a;
 
@@ -39,24 +39,24 @@ using ColorRgba8 = Color<std::uint8_t, ChannelLayout::rgba>;
 using ColorRgba16 = Color<std::uint16_t, ChannelLayout::rgba>;
 using ColorRgbaf32 = Color<float, ChannelLayout::rgba>;
 
-template <class Pixel>
+template <typename Pixel>
 struct PixelTraits;
 
-template <class ChannelType, ChannelLayout Layout>
+template <typename ChannelType, ChannelLayout Layout>
 struct PixelTraits<Color<ChannelType, Layout>> {
     using Channel = ChannelType;
     using FloatColor = Color<float, Layout>;
     static constexpr int channelCount = static_cast<int>(Layout);
 };
 
-template <class Pixel>
+template <typename Pixel>
 using ChannelOf = typename PixelTraits<Pixel>::Channel;
 
-template <class Pixel>
+template <typename Pixel>
 using FloatColorOf = typename PixelTraits<Pixel>::FloatColor;
 
 /// The colour each of whose channels is `function` of that channel of all the given colours.
-template <class Function, ChannelLayout Layout, class... Channels>
+template <typename Function, ChannelLayout Layout, typename... Channels>
 [[nodiscard]] constexpr auto mapChannels(Function function, Color<Channels, Layout>... colors) {
     using Result = Color<decltype(function(Channels{}...)), Layout>;
     if constexpr (Layout == ChannelLayout::l)

@@ -15,7 +15,7 @@ constexpr IntRect sortedRect(int x1, int y1, int x2, int y2) {
     return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
-template <class Pixel>
+template <typename Pixel>
 void coverRect(ImageView<Pixel> view, IntRect area, Pixel value, float coverage) {
     const auto weight = coverageWeight<Pixel>(coverage);
     if (weight == fullWeight<Pixel>)
@@ -43,7 +43,7 @@ struct Extent {
     float firstCoverage, lastCoverage;
 };
 
-template <class Pixel>
+template <typename Pixel>
 void coverSmoothRect(ImageView<Pixel> view, float x1, float y1, float x2, float y2, Pixel value,
                      float alpha) {
     if (std::isunordered(x1, x2) || std::isunordered(y1, y2))
@@ -66,7 +66,7 @@ void coverSmoothRect(ImageView<Pixel> view, float x1, float y1, float x2, float 
 }
 
 /// Calls `paint(pixel, offset from the centre)` for the pixels of the square around a circle.
-template <class Pixel, class Paint>
+template <typename Pixel, typename Paint>
 void forEachPixelAround(ImageView<Pixel> view, FloatPoint center, float radius, Paint paint) {
     const IntRect square{
         saturatingCast<int>(center.x - radius - 1.0f), saturatingCast<int>(center.y - radius - 1.0f),
@@ -81,7 +81,7 @@ void forEachPixelAround(ImageView<Pixel> view, FloatPoint center, float radius, 
 }
 
 /// `fade(part, whole)` goes from 0 to 1 over the rim, which it is given in squared distances.
-template <class Pixel, class Fade>
+template <typename Pixel, typename Fade>
 void coverDisc(ImageView<Pixel> view, FloatPoint center, float innerRadius, float outerRadius, Pixel value,
                float alpha, Fade fade) {
     const float innerSquared = innerRadius * innerRadius;

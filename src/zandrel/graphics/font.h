@@ -55,7 +55,7 @@ public:
     [[nodiscard]] float xHeightPx(float sizePx) const;
 
     /// Lays out one line from `pen`, on its baseline, and calls `visit(PlacedGlyph)` for each code point.
-    template <class GlyphVisitor>
+    template <typename GlyphVisitor>
     void forEachGlyph(std::string_view text, float sizePx, float letterSpacing, FloatPoint pen,
                       GlyphVisitor visit) const {
         const float scale = face.scaleFor(sizePx);

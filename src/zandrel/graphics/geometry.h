@@ -5,7 +5,7 @@
 
 namespace zandrel {
 
-template <class Number>
+template <typename Number>
 struct Point {
     Number x = 0;
     Number y = 0;

@@ -14,7 +14,7 @@
 
 namespace zandrel {
 
-template <class Pixel>
+template <typename Pixel>
 struct ImageView {
     int width = 0;
     int height = 0;
@@ -48,17 +48,17 @@ struct ImageView {
 };
 
 /// A read-only view that takes no part in template deduction, so that a writable view may be passed for it.
-template <class Pixel>
+template <typename Pixel>
 using SourceView = std::type_identity_t<ImageView<const Pixel>>;
 
-template <class Pixel>
+template <typename Pixel>
 void fillPixels(ImageView<Pixel> target, std::type_identity_t<Pixel> value) {
     for (int y = 0; y < target.height; ++y)
         std::fill_n(target.row(y), target.width, value);
 }
 
 /// The views have the same size and do not overlap.
-template <class Pixel>
+template <typename Pixel>
 void copyPixels(SourceView<Pixel> source, ImageView<Pixel> target) {
     for (int y = 0; y < target.height; ++y)
         std::copy_n(source.row(y), target.width, target.row(y));

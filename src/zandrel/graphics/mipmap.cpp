@@ -35,7 +35,7 @@ private:
 
 } // namespace
 
-template <class Pixel>
+template <typename Pixel>
 void Mipmap<Pixel>::allocateLevels(int maxLevel, int width, int height) {
     const int previousCount = count;
     for (count = 0; count <= maxLevel && (std::min(width, height) >> count) > 0; ++count)
@@ -44,7 +44,7 @@ void Mipmap<Pixel>::allocateLevels(int maxLevel, int width, int height) {
         level(index) = {};
 }
 
-template <class Pixel>
+template <typename Pixel>
 IntRect Mipmap<Pixel>::generateNextLevel(MipmapQuality quality, IntRect updatedArea, int index) {
     const ImageView<const Pixel> source = level(index - 1).view();
     const IntRect area = mapToNextLevel(quality, updatedArea, source.size());
@@ -52,7 +52,7 @@ IntRect Mipmap<Pixel>::generateNextLevel(MipmapQuality quality, IntRect updatedA
     return area;
 }
 
-template <class Pixel>
+template <typename Pixel>
 void Mipmap<Pixel>::generateMipmaps(MipmapQuality quality) {
     for (int index = 1; index < count; ++index) {
         if (index == firstCubicLevel && quality == MipmapQuality::box)
@@ -61,7 +61,7 @@ void Mipmap<Pixel>::generateMipmaps(MipmapQuality quality) {
     }
 }
 
-template <class Pixel>
+template <typename Pixel>
 FloatColorOf<Pixel> Mipmap<Pixel>::sampleBilinear(int index, float x, float y) const {
     if (count == 0)
         return {};
@@ -78,7 +78,7 @@ FloatColorOf<Pixel> Mipmap<Pixel>::sampleBilinear(int index, float x, float y) c
     return mapChannels(linear(v.fraction), alongRow(0), alongRow(1));
 }
 
-template <class Pixel>
+template <typename Pixel>
 FloatColorOf<Pixel> Mipmap<Pixel>::sampleBicubic(int index, float x, float y) const {
     if (count == 0)
         return {};

@@ -12,7 +12,7 @@
 
 namespace zandrel {
 
-template <class Pixel>
+template <typename Pixel>
 class Mipmap {
 public:
     /// Makes levels 0 to `maxLevel`, or as many of them as are at least 1 x 1. All contents become undefined.

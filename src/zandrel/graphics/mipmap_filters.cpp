@@ -15,7 +15,7 @@ constexpr int groupSize = pixelsPerVector; // Target pixels made in one step.
 ///
 /// `ofPairs` gives target pixel i the sum of source pixels 2i and 2i + 1; `storeMean` divides by the total
 /// weight and rounds to nearest.
-template <class Pixel>
+template <typename Pixel>
 struct Sums;
 
 struct EvenAndOdd {
@@ -73,7 +73,7 @@ struct Sums<ColorL16> {
 struct BoxFilter {
     static constexpr int reach = 0;
 
-    template <class Pixel>
+    template <typename Pixel>
     static void apply(const std::array<const Pixel*, 2>& rows, int column, Pixel* target) {
         const auto across = [=](const Pixel* row) { return Sums<Pixel>::ofPairs(row + column, 1, 1); };
         (across(rows[0]) + across(rows[1])).storeMean(target, 2);
@@ -83,7 +83,7 @@ struct BoxFilter {
 struct CubicFilter {
     static constexpr int reach = 1;
 
-    template <class Pixel>
+    template <typename Pixel>
     static void apply(const std::array<const Pixel*, 4>& rows, int column, Pixel* target) {
         const auto across = [=](const Pixel* row) {
             return Sums<Pixel>::ofPairs(row + column, 1, 3) + Sums<Pixel>::ofPairs(row + column + 2, 3, 1);
@@ -125,11 +125,11 @@ struct AlphaWeightedFilter {
     }
 };
 
-template <class Filter, class Pixel>
+template <typename Filter, typename Pixel>
 using SourceRows = std::array<const Pixel*, 2 + 2 * Filter::reach>;
 
 /// Filters a group that is incomplete, or would read beyond the source, from a copy with the edge repeated.
-template <class Filter, class Pixel>
+template <typename Filter, typename Pixel>
 [[gnu::noinline]] void filterAtEdge(SourceRows<Filter, Pixel> rows, int sourceWidth, Pixel* target, int x,
                                     int end) {
     std::array<std::array<Pixel, 2 * (groupSize + Filter::reach)>, 2 + 2 * Filter::reach> copies;
@@ -144,7 +144,7 @@ template <class Filter, class Pixel>
     std::copy_n(group.data(), std::min(end - x, groupSize), target + x);
 }
 
-template <class Filter, class Pixel>
+template <typename Filter, typename Pixel>
 [[gnu::flatten]] void filterRow(SourceRows<Filter, Pixel> rows, int sourceWidth, Pixel* target, int x,
                                 int end) {
     if (x < Filter::reach) {
@@ -158,7 +158,7 @@ template <class Filter, class Pixel>
         filterAtEdge<Filter>(rows, sourceWidth, target, x, end);
 }
 
-template <class Filter, class Pixel>
+template <typename Filter, typename Pixel>
 void filterArea(ImageView<const Pixel> source, ImageView<Pixel> target, IntRect area) {
     if (area.isEmpty())
         return;
@@ -173,7 +173,7 @@ void filterArea(ImageView<const Pixel> source, ImageView<Pixel> target, IntRect 
 
 } // namespace
 
-template <class Pixel>
+template <typename Pixel>
 void halveImage(MipmapQuality quality, SourceView<Pixel> source, ImageView<Pixel> target, IntRect area) {
     if constexpr (std::same_as<Pixel, ColorRgba8> || std::same_as<Pixel, ColorL16>) {
         if (quality == MipmapQuality::box)

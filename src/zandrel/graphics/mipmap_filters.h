@@ -15,7 +15,7 @@ enum class MipmapQuality {
 
 /// Computes `area` of `target`, an image half the size of `source`. There are filters for `ColorRgba8` and
 /// `ColorL16`; asking for one that does not exist is fatal.
-template <class Pixel>
+template <typename Pixel>
 void halveImage(MipmapQuality quality, SourceView<Pixel> source, ImageView<Pixel> target, IntRect area);
 
 } // namespace zandrel

@@ -9,7 +9,7 @@
 
 namespace zandrel {
 
-template <class Pixel>
+template <typename Pixel>
 class OwnedImage {
 public:
     OwnedImage() = default;

@@ -39,7 +39,7 @@ inline void storePixels(ColorRgba8* target, int available, __m128i pixels) {
 }
 
 /// Replaces pixels `begin` to `end` of a row, four at a time, by `change(pixels, x of the first)`.
-template <class Change>
+template <typename Change>
 void changePixels(ColorRgba8* row, int begin, int end, Change change) {
     int x = begin;
     for (; x + pixelsPerVector <= end; x += pixelsPerVector)

@@ -42,7 +42,7 @@ stbir_edge edgeAlongAxis(ResampleEdge edge, ResampleFilter filter, int sourceSiz
 
 } // namespace
 
-template <class Pixel>
+template <typename Pixel>
 void resample(SourceView<Pixel> source, ImageView<Pixel> target, ResampleFilter filter,
               ResampleScratch& scratch, ResampleOptions options) {
     if (source.isEmpty() || target.isEmpty())

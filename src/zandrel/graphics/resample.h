@@ -32,12 +32,12 @@ struct ResampleOptions {
 constexpr ResampleOptions srgbWithAlpha{ResampleAlpha::straight, ResampleColorSpace::srgb};
 
 /// Fills `target` from all of `source`, filtering even at equal sizes. An empty source draws nothing.
-template <class Pixel>
+template <typename Pixel>
 void resample(SourceView<Pixel> source, ImageView<Pixel> target, ResampleFilter filter,
               ResampleScratch& scratch, ResampleOptions options = {});
 
 /// As `resample`, but a picture that already has the right size is copied exactly.
-template <class Pixel>
+template <typename Pixel>
 void resampleOrCopy(SourceView<Pixel> source, ImageView<Pixel> target, ResampleFilter filter,
                     ResampleScratch& scratch, ResampleOptions options = {}) {
     if (source.size() == target.size())

@@ -16,7 +16,7 @@ constexpr ColorRgba8 red{255, 0, 0, 255};
 constexpr ColorRgba8 blue{0, 0, 255, 255};
 
 /// The areas favour the thresholds at which a run turns invisible or opaque, and whole windings.
-template <class Fill>
+template <typename Fill>
 void checkAgainstTwin(const Fill& fill, WindingRule rule) {
     constexpr std::array notableAreas{0, 127, 128, -128, 32640, 32641, 32768, -32768, 65408, 65536, -98304};
     std::minstd_rand random{1};

@@ -40,7 +40,7 @@ int compareKeys(Item a, Item b) {
     return a.key - b.key;
 }
 
-template <class KeyAt>
+template <typename KeyAt>
 std::vector<Item> makeItems(int count, KeyAt keyAt) {
     std::vector<Item> items;
     for (int i = 0; i < count; ++i)

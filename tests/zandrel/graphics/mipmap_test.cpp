@@ -13,7 +13,7 @@ using enum MipmapQuality;
 
 namespace {
 
-template <class Pixel>
+template <typename Pixel>
 Mipmap<Pixel> mipmapOf(OwnedImage<Pixel> image, int maxLevel) {
     Mipmap<Pixel> mipmap;
     mipmap.allocateLevels(maxLevel, image.width(), image.height());
@@ -21,14 +21,14 @@ Mipmap<Pixel> mipmapOf(OwnedImage<Pixel> image, int maxLevel) {
     return mipmap;
 }
 
-template <class Pixel>
+template <typename Pixel>
 bool matchesReference(const Mipmap<Pixel>& mipmap, int index, MipmapQuality quality) {
     OwnedImage<Pixel> expected{mipmap.level(index).width(), mipmap.level(index).height()};
     referenceHalveImage(quality, mipmap.level(index - 1).view(), expected.view());
     return differingArea(mipmap.level(index).view(), expected.view()).isEmpty();
 }
 
-template <class Pixel>
+template <typename Pixel>
 void checkFilter(MipmapQuality quality) {
     for (int width = 2; width <= 37; ++width) {
         Mipmap<Pixel> mipmap = mipmapOf(randomImage<Pixel>(width, 2 + width % 8, width), 1);

@@ -18,7 +18,7 @@ const ResampleKernel& kernelOf(ResampleFilter filter) {
     return resampleKernels[static_cast<std::size_t>(filter)];
 }
 
-template <class Pixel>
+template <typename Pixel>
 OwnedImage<Pixel> resampled(const OwnedImage<Pixel>& source, IntPoint size, ResampleFilter filter,
                             ResampleOptions options = {}) {
     OwnedImage<Pixel> target{size.x, size.y};
