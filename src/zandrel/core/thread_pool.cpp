@@ -1,5 +1,7 @@
 #include "zandrel/core/thread_pool.h"
 
+#include "zandrel/core/float_environment_guard.h"
+
 #include <algorithm>
 
 namespace zandrel {
@@ -42,6 +44,7 @@ void ThreadPool::awaitTasks() {
 }
 
 void ThreadPool::workerLoop() {
+    const FloatEnvironmentGuard floatEnvironment;
     std::unique_lock guard{lock};
     const int threadIndex = nextThreadIndex++;
     while (true) {

@@ -3,6 +3,9 @@
 /// A task is anything callable as `task(taskIndex, threadIndex)`. No two running tasks share a
 /// thread index, so it can pick per-thread scratch memory. One thread drives the pool, one batch at
 /// a time, and a task must not touch it. Only the constructor allocates.
+///
+/// The workers run under a `FloatEnvironmentGuard`, as the editor's thread does while it handles a
+/// message, so a task gives the same result on either.
 #pragma once
 
 #include "zandrel/core/lazy_lock.h"

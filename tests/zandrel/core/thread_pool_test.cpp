@@ -1,6 +1,7 @@
 #include "zandrel/core/thread_pool.h"
 
 #include "support/allocation_counter.h"
+#include "zandrel/core/float_environment_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,15 @@ TEST(ThreadPool, AnEmptyBatchLeavesAStartedOneToFinishAndSoDoesDestruction) {
         pool.startTasks(0, slowTask);
     }
     EXPECT_EQ(runs, 10);
+}
+
+TEST(ThreadPool, WorkersComputeAsAGuardedCallerDoes) {
+    ThreadPool pool{2};
+    std::array<FloatEnvironment, 2> seen{};
+    const FloatEnvironmentGuard guard;
+    pool.runTasks(2, [&](int task, int) { seen[task] = FloatEnvironment::current(); });
+    for (const FloatEnvironment environment : seen)
+        EXPECT_EQ(environment, FloatEnvironment::current());
 }
 
 TEST(ThreadPool, GivesWorkersTheStackAskedFor) {

@@ -10,8 +10,7 @@ namespace zandrel {
 
 class LightingTile;
 
-/// What the passes work on. The images are addressed in editor
-/// coordinates.
+/// What the passes work on. The images are addressed in editor coordinates.
 struct CompositorInputs {
     ImageView<ColorRgba8> output;
     const Mipmap<ColorRgba8>& diffuse;

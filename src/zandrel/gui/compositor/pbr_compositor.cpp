@@ -1,6 +1,5 @@
 #include "zandrel/gui/compositor/pbr_compositor.h"
 
-#include "zandrel/core/float_environment_guard.h"
 #include "zandrel/gui/compositor/lighting_tile.h"
 
 namespace zandrel {
@@ -18,8 +17,6 @@ void PBRCompositor::resizeBuffers(int width, int height, int maxAreaWidth, int m
 void PBRCompositor::compositeTile(int threadIndex, IntRect tile, CompositorInputs inputs) {
     if (tile.width() <= 0 || tile.height() <= 0)
         return;
-    // The fringe of every highlight passes through the denormal numbers, which a worker would not flush.
-    const FloatEnvironmentGuard guard;
     inputs.scratch = &scratch[threadIndex];
     inputs.scratch->load(tile, inputs);
     MultipassCompositor::compositeTile(threadIndex, tile, inputs);
