@@ -16,8 +16,10 @@ ImageView<Pixel> cleared(OwnedImage<Pixel>& buffer, IntPoint size, Pixel value) 
 }
 
 ColorL16 blendDepth(ColorL16 under, ColorL16 over, std::uint8_t opacity) {
-    const std::uint32_t weight = opacity * 257u;
-    return {static_cast<std::uint16_t>((weight * over.l + (65535 - weight) * under.l + 32768) >> 16)};
+    constexpr std::uint32_t fullWeight = 0xffff;
+    constexpr std::uint32_t half = 0x8000;
+    const std::uint32_t weight = opacity * (fullWeight / 0xff);
+    return {static_cast<std::uint16_t>((weight * over.l + (fullWeight - weight) * under.l + half) >> 16)};
 }
 
 template <auto Blend, class Pixel>
