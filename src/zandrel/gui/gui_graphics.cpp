@@ -30,10 +30,19 @@ public:
 
     bool mousePressed(IntPoint point, MouseButton button, bool isDoubleClick, MouseState state) override {
         const bool taken = InputRouter::mousePressed(point, button, isDoubleClick, state);
-        // The click may have made the host close the editor just before the drag began.
-        if (!gui.hasWindow())
-            gui.endPointerInteraction();
+        letGoIfClosed();
         return taken;
+    }
+
+    bool mouseReleased(IntPoint point, MouseButton button, MouseState state) override {
+        const bool taken = InputRouter::mouseReleased(point, button, state);
+        letGoIfClosed();
+        return taken;
+    }
+
+    void mouseMoved(IntPoint point, IntPoint delta, MouseState state) override {
+        InputRouter::mouseMoved(point, delta, state);
+        letGoIfClosed();
     }
 
     ImageView<const ColorRgba8> windowResized(IntPoint size) override {
@@ -53,6 +62,13 @@ public:
     void animationTick(double dt, double time) override { gui.animateTree(dt, time); }
 
 private:
+    /// When a handler makes the host close the editor, the dispatch still goes on to begin a drag or a
+    /// hover that no window is left to end.
+    void letGoIfClosed() {
+        if (!gui.hasWindow())
+            gui.endPointerInteraction();
+    }
+
     GUIGraphics& gui;
 };
 
@@ -78,6 +94,9 @@ void* GUIGraphics::openEditor(void* parentWindow, void*, IClient& client, int wi
     invalidateAll(DirtyLayer::pbrAndRaw);
     if (windowBackend <= lastNativeBackend)
         openWindow = windowFactory(parentWindow, windowListener.get(), geometry().windowSize);
+    // The host hears of the new window, and may have closed the editor before we held it.
+    if (openClient == nullptr)
+        closeEditor();
     return hasWindow() ? openWindow->nativeHandle() : nullptr;
 }
 

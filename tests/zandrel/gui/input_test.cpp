@@ -158,7 +158,8 @@ TEST_F(Input, ClosingOrOpeningAgainEndsTheDragAndTheHover) {
 }
 
 TEST_F(Input, GesturesStayPairedWheneverTheHostClosesTheEditor) {
-    for (const std::string_view moment : {"down", "dragStarted", "dragEnded"}) {
+    for (const std::string_view moment : {"down", "dragStarted", "drag", "dragEnded"}) {
+        SCOPED_TRACE(moment);
         user.open();
         IWindowListener& listener = user.window().listener;
         a.afterEvent = [&](std::string_view event) {
@@ -166,10 +167,15 @@ TEST_F(Input, GesturesStayPairedWheneverTheHostClosesTheEditor) {
                 editor.closeEditor();
         };
         listener.mousePressed({20, 20}, MouseButton::left, false, {});
-        EXPECT_EQ(a.isDragged(), moment == "dragEnded") << moment;
-        listener.captureLost();
-        for (const char* event : {"a dragStarted", "a dragEnded", "a entered", "a left"})
-            EXPECT_EQ(std::ranges::count(log, event), 1) << event << ", closed at " << moment;
+        if (a.isDragged())
+            listener.mouseMoved({21, 21}, {1, 1}, {});
+        if (a.isDragged())
+            listener.mouseReleased({21, 21}, MouseButton::left, {});
+
+        EXPECT_EQ(editor.context().hoveredElement(), nullptr);
+        EXPECT_EQ(std::ranges::count(log, "a entered"), std::ranges::count(log, "a left"));
+        EXPECT_EQ(std::ranges::count(log, "a dragStarted"), 1);
+        EXPECT_EQ(std::ranges::count(log, "a dragEnded"), 1);
         happened();
     }
     a.afterEvent = {};

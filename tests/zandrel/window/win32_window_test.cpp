@@ -116,13 +116,16 @@ struct HeldKey {
     }
 };
 
-/// A host's top-level window, which tells a test of the keys that reach it.
+/// A host's top-level window, which tells a test of the keys that reach it and of losing the focus.
 struct Host : testing::Test {
     static inline std::function<void()> onKey;
+    static inline std::function<void()> onFocusLost;
 
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if ((message == WM_KEYDOWN || message == WM_KEYUP) && onKey)
             onKey();
+        if (message == WM_KILLFOCUS && onFocusLost)
+            onFocusLost();
         return DefWindowProcW(window, message, wParam, lParam);
     }
 
@@ -134,7 +137,7 @@ struct Host : testing::Test {
     }
 
     ~Host() override {
-        onKey = {};
+        onKey = onFocusLost = {};
         DestroyWindow(frame);
     }
 
@@ -309,6 +312,20 @@ TEST_F(Window, IsInertAfterACloseMessage) {
     EXPECT_FALSE(window->resizeTo({10, 10}, true));
 }
 
+TEST_F(Window, NoticesItsEndFromTheLastMessageAlone) {
+    static WNDPROC ownProcedure;
+    const WNDPROC withholdDestroy = [](HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+        return message == WM_DESTROY ? 0 : CallWindowProcW(ownProcedure, handle, message, wParam, lParam);
+    };
+    ownProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(withholdDestroy)));
+
+    DestroyWindow(frame);
+    EXPECT_EQ(happened(), (Events{"captureLost", "left"}));
+    EXPECT_EQ(window->nativeHandle(), nullptr);
+    EXPECT_FALSE(window->resizeTo({10, 10}, true));
+}
+
 TEST_F(Window, MayBeDestroyedFromInsideAnyCallThatReachesTheHost) {
     const std::pair<UINT, WPARAM> messages[] = {{WM_LBUTTONDOWN, 0}, {WM_LBUTTONUP, 0}, {WM_MOUSEMOVE, 0},
                                                 {WM_MOUSEWHEEL, 0},  {WM_KEYDOWN, 'A'}, {WM_MOUSELEAVE, 0},
@@ -403,6 +420,15 @@ TEST_F(Editor, MayBeClosedByAKeyThatItPassesToTheHost) {
     onKey = [&] { editor.closeEditor(); };
     SendMessageW(window, WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(Editor, MayBeClosedWhileItsNewWindowTakesTheFocus) {
+    SetFocus(frame);
+    onFocusLost = [&] { editor.closeEditor(); };
+    EXPECT_EQ(open(), nullptr);
+    onFocusLost = {};
+    EXPECT_EQ(GetWindow(frame, GW_CHILD), nullptr);
+    EXPECT_FALSE(editor.context().askForResize({200, 160}));
 }
 
 TEST_F(Editor, PaintsWithoutAllocating) {

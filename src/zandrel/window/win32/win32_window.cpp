@@ -20,11 +20,17 @@ double secondsBetween(std::int64_t earlierMs, std::int64_t laterMs) {
     return static_cast<std::uint32_t>(laterMs - earlierMs) * 0.001;
 }
 
-IntPoint clientSizeOf(HWND window) {
+/// A window whose parent belongs to another thread or process may get only the second of these.
+bool announcesDestruction(UINT message) {
+    return message == WM_DESTROY || message == WM_NCDESTROY;
+}
+
+/// Nothing when there is no such window.
+std::optional<IntPoint> clientSizeOf(HWND window) {
     RECT rect;
     if (!GetClientRect(window, &rect))
-        fatal("cannot read the size of a window");
-    return {rect.right - rect.left, rect.bottom - rect.top};
+        return std::nullopt;
+    return IntPoint{rect.right - rect.left, rect.bottom - rect.top};
 }
 
 /// The window that `window` is a plain part of; null for one that has a frame of its own.
@@ -95,24 +101,22 @@ std::int64_t Win32Window::currentTimeMs() const {
 }
 
 bool Win32Window::resizeTo(IntPoint size, bool alsoResizeParents) {
-    if (hwnd == nullptr)
+    const std::optional<IntPoint> oldSize = clientSizeOf(hwnd);
+    if (!oldSize)
         return false;
 
     // The enclosing windows keep their margins, as measured before anything moves.
-    const IntPoint growth = size - clientSizeOf(hwnd);
-    const auto grownSize = [growth](HWND window) {
-        return window ? clientSizeOf(window) + growth : IntPoint{};
-    };
     HWND parent = alsoResizeParents ? enclosingWindow(hwnd) : nullptr;
     HWND grandparent = enclosingWindow(parent);
-    const IntPoint parentSize = grownSize(parent);
-    const IntPoint grandparentSize = grownSize(grandparent);
+    const std::optional<IntPoint> parentSize = clientSizeOf(parent);
+    const std::optional<IntPoint> grandparentSize = clientSizeOf(grandparent);
+    const IntPoint growth = size - *oldSize;
 
     const bool resized = setSize(hwnd, size, SWP_NOCOPYBITS | SWP_NOOWNERZORDER);
-    if (parent != nullptr)
-        setSize(parent, parentSize);
-    if (grandparent != nullptr)
-        setSize(grandparent, grandparentSize);
+    if (parentSize)
+        setSize(parent, *parentSize + growth);
+    if (grandparentSize)
+        setSize(grandparent, *grandparentSize + growth);
     return resized;
 }
 
@@ -125,7 +129,7 @@ LRESULT CALLBACK Win32Window::windowProcedure(HWND window, UINT message, WPARAM 
     if (object->listener != nullptr) {
         if (const Answer answer = object->handleMessage(message, wParam, lParam))
             return *answer;
-    } else if (message == WM_DESTROY) {
+    } else if (announcesDestruction(message)) {
         object->detach();
     }
     return DefWindowProcW(window, message, wParam, lParam);
@@ -137,6 +141,10 @@ Win32Window::Answer Win32Window::handleMessage(UINT message, WPARAM wParam, LPAR
 
     if (const std::optional<ButtonEvent> event = translateButton(message, wParam))
         return answerIf(handleButton(*event, translateMouseState(wParam)));
+    if (announcesDestruction(message)) {
+        handleLoss(message);
+        return leftToSystem;
+    }
 
     switch (message) {
     case WM_SIZE:
@@ -145,8 +153,7 @@ Win32Window::Answer Win32Window::handleMessage(UINT message, WPARAM wParam, LPAR
     case WM_KILLFOCUS: return 0;
     case WM_PAINT: paint(); return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_CLOSE:
-    case WM_DESTROY: handleLoss(message); return 0;
+    case WM_CLOSE: handleLoss(message); return 0;
     case WM_KEYDOWN:
     case WM_KEYUP: return answerIf(handleKey(message, wParam, lParam));
     case WM_MOUSEMOVE: handleMouseMove(translatePosition(lParam), translateMouseState(wParam)); return 0;
@@ -199,7 +206,7 @@ bool Win32Window::handleKey(UINT message, WPARAM wParam, LPARAM lParam) {
         return true;
 
     // The host's shortcuts keep working while the editor has the focus.
-    if (HWND topLevel = GetAncestor(window, GA_ROOT); topLevel != window)
+    if (HWND topLevel = GetAncestor(window, GA_ROOT); topLevel != nullptr && topLevel != window)
         SendMessageW(topLevel, message, wParam, lParam);
     return false;
 }
@@ -225,9 +232,11 @@ void Win32Window::handleLoss(UINT message) {
 }
 
 void Win32Window::reportSize() {
-    const IntPoint size = clientSizeOf(hwnd);
-    if (std::exchange(clientSize, size) != size)
-        framebuffer = listener->windowResized(size);
+    const std::optional<IntPoint> size = clientSizeOf(hwnd);
+    if (!size)
+        fatal("cannot read the size of the window");
+    if (std::exchange(clientSize, *size) != *size)
+        framebuffer = listener->windowResized(*size);
 }
 
 void Win32Window::tick() {
