@@ -100,8 +100,11 @@ TEST_F(Input, HandlersGetPointsFromTheElementsOwnCorner) {
     a.setPosition({-10, 0, 20, 20});
     editor.applyWindowSize({5000, 150});
     const int border = (5000 - 4096) / 2;
-    user.moveTo({border + 5, 3});
-    EXPECT_EQ(happened().back(), "a hover (15, 3)");
+    user.click({border + 5, 3});
+    user.turnWheel({border + 5, 3}, 1);
+    EXPECT_EQ(happened(),
+              (Events{"a entered", "a hover (15, 3)", "a down (15, 3)", "a dragStarted", "a focusGained",
+                      "a dragEnded", "a hover (15, 3)", "a hover (15, 3)", "a wheel (15, 3) (0, 1)"}));
 
     a.setPosition({0, 0, 0x7FFFFFFF, 20});
     EXPECT_FALSE(a.hitTest({-1, 0}));
@@ -198,6 +201,19 @@ TEST_F(Context, IgnoresUserPointersOutsideItsSixteenSlots) {
         editor.context().setUserPointer(index, &a);
         EXPECT_EQ(editor.context().userPointer(index), index == 0 || index == 15 ? &a : nullptr) << index;
     }
+}
+
+TEST_F(Context, TellsTheDesignTheEditorAndTheWindowSizeApart) {
+    PlainEditor gui{SizePolicy{.defaultSize = {100, 80}, .scalesX = {1, 2}}};
+    const EditorHarness host{gui};
+    gui.applyWindowSize({210, 170});
+    const UIContext& context = gui.context();
+    EXPECT_EQ(context.defaultSize(), (IntPoint{100, 80}));
+    EXPECT_EQ(context.guiSize(), (IntPoint{200, 160}));
+    EXPECT_EQ(context.windowSize(), (IntPoint{210, 170}));
+    EXPECT_EQ(context.snapToAllowedSize({190, 150}), (IntPoint{200, 160}));
+    EXPECT_EQ(gui.snapToAllowedSize({190, 150}), (EditorSize{200, 160}));
+    EXPECT_EQ(gui.fitAllowedSizeWithin({190, 150}), (EditorSize{100, 80}));
 }
 
 TEST_F(Context, ResizesTheWindowTheWayTheHostNeeds) {

@@ -46,7 +46,7 @@ public:
     void focusGained() override { note("focusGained"); }
     void focusLost() override { note("focusLost"); }
     void stepAnimation(double, double) override { note("step"); }
-    void updateLayout() override { ++layoutCount; }
+    void updateLayout() override { layouts.push_back(position()); }
 
     void drawRawLayer(ImageView<ColorRgba8> layer, DirtyRects rects) override {
         drawnRects.assign(rects.begin(), rects.end());
@@ -65,7 +65,7 @@ public:
     ColorRgba8 color{200, 10, 20, 255};
     std::function<void(std::string_view event)> afterEvent;
     std::vector<IntRect> drawnRects;
-    int layoutCount = 0;
+    std::vector<IntRect> layouts;
 
 private:
     void note(std::string_view event, auto... points) {

@@ -173,11 +173,13 @@ TEST_F(Window, IsAFocusedChildWithAClassOfItsOwnAndLeavesNothingBehind) {
     EXPECT_TRUE(name.starts_with("zandrel_")) << name;
     EXPECT_EQ(GetParent(hwnd), frame);
     EXPECT_EQ(GetFocus(), hwnd);
+    EXPECT_EQ(GetClassLongW(hwnd, GCL_STYLE), DWORD{CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_OWNDC});
 
     const auto second = openNativeWindow(frame, nullptr, {5, 5});
     EXPECT_NE(classNameOf(static_cast<HWND>(second->nativeHandle())), name);
 
     send(WM_LBUTTONDOWN);
+    EXPECT_EQ(GetFocus(), hwnd) << "a click takes the focus back";
     window.reset();
     EXPECT_FALSE(IsWindow(hwnd));
     EXPECT_FALSE(isRegistered(name));
@@ -207,7 +209,19 @@ TEST_F(Window, ReportsButtonsWhereTheMouseWasLastSeen) {
         EXPECT_EQ(send(up, wParam), (Events{"captureLost", "release (-3, 25) " + button}));
         EXPECT_EQ(GetCapture(), nullptr);
     }
-    EXPECT_EQ(send(WM_MOUSELEAVE), (Events{"left"}));
+}
+
+TEST_F(Window, HearsOfThePointerLeavingAfterEveryVisit) {
+    const auto movingReports = [&](int x, int y, std::string_view event) {
+        listener.log.clear();
+        SetCursorPos(x, y);
+        const auto matches = [event](const std::string& entry) { return entry.starts_with(event); };
+        return pumpUntil([&] { return std::ranges::any_of(listener.log, matches); });
+    };
+    for (int visit = 0; visit < 2; ++visit) {
+        ASSERT_TRUE(movingReports(45, 37, "move (5, 7)")) << visit;
+        ASSERT_TRUE(movingReports(900, 700, "left")) << visit;
+    }
 }
 
 TEST_F(Window, ReportsHeldButtonsAndModifiers) {
