@@ -53,7 +53,7 @@ int UIPushRadio::buttonAt(IntPoint point) const {
 }
 
 bool UIPushRadio::isEnabled() const {
-    return conditions.isMet() && (enableParameter == nullptr || enableParameter->currentValue());
+    return conditions.isMet() && !isSwitchedOff(enableParameter);
 }
 
 MousePressResult UIPushRadio::handleMouseDown(IntPoint point, MouseButton, bool, MouseState state) {

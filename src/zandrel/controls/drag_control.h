@@ -1,12 +1,13 @@
 /// A widget whose parameter is dragged: a knob or a slider. One edit gesture spans the drag, and a
 /// double click or an Alt-click first resets the parameter in a gesture of its own.
 ///
-/// A subclass supplies `handleDrag`, built from pinned_drag.h.
+/// A subclass supplies `handleDrag`, built on `draggedValue` or from pinned_drag.h.
 #pragma once
 
 #include "zandrel/controls/parameter_control.h"
 #include "zandrel/controls/parameter_edits.h"
 #include "zandrel/controls/pinned_drag.h"
+#include "zandrel/controls/surface.h"
 
 namespace zandrel {
 
@@ -31,7 +32,7 @@ public:
     }
 
     void dragStarted() override {
-        editGesture.emplace(this->parameter);
+        openEditGesture();
         this->invalidateAll();
     }
 
@@ -41,6 +42,25 @@ public:
     }
 
 protected:
+    /// For a control that edits as early as the press. The gesture then runs on into the drag.
+    void openEditGesture() {
+        if (!editGesture)
+            editGesture.emplace(this->parameter);
+    }
+
+    /// Where a movement of the pointer takes the normalized value `current`; up and right raise it.
+    /// Nothing when it stays where it is.
+    [[nodiscard]] std::optional<double> draggedValue(double current, Orientation orientation, IntPoint point,
+                                                     IntPoint delta, MouseState state) {
+        const bool isVertical = orientation == Orientation::vertical;
+        const auto position = static_cast<float>(isVertical ? point.y : -point.x);
+        const float fraction =
+            isVertical ? dragFraction(delta.y, this->height()) : dragFraction(-delta.x, this->width());
+        const std::optional<double> allowed = dragLimits.advance(
+            position, current, dragTarget(this->parameter, current, fraction, sensitivity(), state));
+        return allowed == current ? std::nullopt : allowed;
+    }
+
     PinnedDrag dragLimits;
 
 private:

@@ -18,9 +18,14 @@ inline void resetToDefault(Parameter& parameter) {
     parameter.resetByUser();
 }
 
+/// For the parameter that enables a widget, which is null when there is none.
+[[nodiscard]] inline bool isSwitchedOff(const BoolParameter* parameter) {
+    return parameter != nullptr && !parameter->currentValue();
+}
+
 /// Does nothing for null, or for a parameter that is on already.
 inline void switchOn(BoolParameter* parameter) {
-    if (parameter != nullptr && !parameter->currentValue())
+    if (isSwitchedOff(parameter))
         setInOneGesture(*parameter, true);
 }
 

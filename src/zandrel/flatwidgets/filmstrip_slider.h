@@ -1,0 +1,27 @@
+/// A slider drawn from a film strip. Dragging up, or to the right, raises the value.
+#pragma once
+
+#include "zandrel/client/float_parameters.h"
+#include "zandrel/flatwidgets/filmstrip_control.h"
+
+namespace zandrel {
+
+class UIFilmstripSlider : public FilmstripControl {
+public:
+    UIFilmstripSlider(UIContext& editorContext, FloatParameter& controlled, PictureView frames, int frameCount)
+        : FilmstripControl{editorContext, controlled, defaultSensitivity, frames, frameCount, srgbWithAlpha} {}
+
+    Orientation orientation = Orientation::vertical;
+
+    void handleDrag(IntPoint point, IntPoint delta, MouseState state) override {
+        if (isDraggingDisabled())
+            return;
+        if (const auto value = draggedValue(parameter.normalizedValue(), orientation, point, delta, state))
+            parameter.setNormalizedByUser(*value);
+    }
+
+private:
+    static constexpr float defaultSensitivity = 1;
+};
+
+} // namespace zandrel
