@@ -26,7 +26,8 @@ void UIClickableValue::drawSpot(ImageView<ColorRgba8> diffuse, FloatPoint center
     switch (spotShape) {
     case SpotShape::disc: return fillRimmedDisc(diffuse, x, y, spotSize - 1, spotSize, color, spotAlpha);
     case SpotShape::square:
-        return fillRectSmooth(diffuse, x - spotSize, y - spotSize, x + spotSize, y + spotSize, color, spotAlpha);
+        return fillRectSmooth(diffuse, x - spotSize, y - spotSize, x + spotSize, y + spotSize, color,
+                              spotAlpha);
     }
     fatal("unknown spot shape");
 }

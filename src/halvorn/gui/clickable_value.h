@@ -11,8 +11,8 @@ enum class SpotShape { disc, square };
 class UIClickableValue : public zandrel::UIElement {
 public:
     UIClickableValue(zandrel::UIContext& editorContext, zandrel::FloatParameter& controlled, float plainValue)
-        : UIElement{editorContext, zandrel::ElementFlags::drawsPbr}, clickValue{plainValue},
-          parameter{controlled} {}
+        : UIElement{editorContext, zandrel::ElementFlags::drawsPbr},
+          clickValue{plainValue}, parameter{controlled} {}
 
     float clickValue; ///< In the parameter's own unit.
 

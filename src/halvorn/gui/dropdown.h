@@ -12,7 +12,8 @@
 
 namespace halvorn {
 
-class UIDropdown : public zandrel::ParameterControl<zandrel::IntegerParameter, zandrel::UIBufferedElementRaw> {
+class UIDropdown
+    : public zandrel::ParameterControl<zandrel::IntegerParameter, zandrel::UIBufferedElementRaw> {
 public:
     /// Neither the font nor the labels are copied. A value without a label has a blank row.
     UIDropdown(zandrel::UIContext& editorContext, zandrel::IntegerParameter& controlled,

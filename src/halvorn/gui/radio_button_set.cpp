@@ -53,7 +53,8 @@ void UIRadioButtonSet::stepAnimation(double dt, double) {
 void UIRadioButtonSet::drawPbrLayers(const PbrLayers& layers, DirtyRects rects) {
     const ChoiceRows buttons = rows();
     const int selected = choice.selectedIndex();
-    const FloatPoint lampOffset = FloatPoint{lampIndent, 1} * (static_cast<float>(buttons.rowHeight()) * 0.5f);
+    const FloatPoint lampOffset =
+        FloatPoint{lampIndent, 1} * (static_cast<float>(buttons.rowHeight()) * 0.5f);
     for (int row = 0; row < buttons.count(); ++row) {
         const bool glows = isHovered() && buttons.rowAt(hoverY) == row && row != selected;
         for (const IntRect rect : rects) {

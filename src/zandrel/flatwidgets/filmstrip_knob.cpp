@@ -13,8 +13,8 @@ constexpr float defaultSensitivity = 0.25f;
 
 UIFilmstripKnob::UIFilmstripKnob(UIContext& editorContext, NumericParameter controlled, PictureView frames,
                                  int frameCount)
-    : FilmstripControl{editorContext, controlled, defaultSensitivity, frames, frameCount,
-                       {.alpha = ResampleAlpha::none}} {}
+    : FilmstripControl{editorContext, controlled, defaultSensitivity,
+                       frames,        frameCount, {.alpha = ResampleAlpha::none}} {}
 
 float UIFilmstripKnob::distance(float x1, float x2, float y1, float y2) {
     return std::sqrt(squaredLength(FloatPoint{x2 - x1, y2 - y1}));

@@ -9,7 +9,8 @@ namespace zandrel {
 
 class UIFilmstripKnob : public FilmstripControl {
 public:
-    UIFilmstripKnob(UIContext& editorContext, NumericParameter controlled, PictureView frames, int frameCount);
+    UIFilmstripKnob(UIContext& editorContext, NumericParameter controlled, PictureView frames,
+                    int frameCount);
 
     /// From (x1, y1) to (x2, y2).
     [[nodiscard]] static float distance(float x1, float x2, float y1, float y2);

@@ -8,8 +8,10 @@ namespace zandrel {
 
 class UIFilmstripSlider : public FilmstripControl {
 public:
-    UIFilmstripSlider(UIContext& editorContext, FloatParameter& controlled, PictureView frames, int frameCount)
-        : FilmstripControl{editorContext, controlled, defaultSensitivity, frames, frameCount, srgbWithAlpha} {}
+    UIFilmstripSlider(UIContext& editorContext, FloatParameter& controlled, PictureView frames,
+                      int frameCount)
+        : FilmstripControl{editorContext, controlled, defaultSensitivity, frames, frameCount, srgbWithAlpha} {
+    }
 
     Orientation orientation = Orientation::vertical;
 

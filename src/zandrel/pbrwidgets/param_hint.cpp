@@ -91,12 +91,12 @@ void UIParamHint::drawIntoBuffers(const PbrLayers& buffers, const PbrOpacities& 
 void UIParamHint::drawPanel(const PbrLayers& buffers, const Panel& panel) const {
     const auto [x1, y1] = panel.topLeft;
     const auto [x2, y2] = panel.bottomRight;
-    const float depth =
-        static_cast<float>(panelDepthStart) + static_cast<float>(panelDepthEnd - panelDepthStart) * panel.growth;
+    const float depth = static_cast<float>(panelDepthStart) +
+                        static_cast<float>(panelDepthEnd - panelDepthStart) * panel.growth;
     fillRectSmoothDepth(buffers.depth, x1, y1, x2, y2, saturatingCast<std::uint16_t>(depth), 1);
     fillRectSmooth(buffers.material, x1, y1, x2, y2, panelMaterial, 1);
-    fillRectSmooth(buffers.diffuse, x1, y1, x2, y2, mixToNearest(panelColorStart, panelColorEnd, panel.growth),
-                   1);
+    fillRectSmooth(buffers.diffuse, x1, y1, x2, y2,
+                   mixToNearest(panelColorStart, panelColorEnd, panel.growth), 1);
 
     const IntRect area = panel.pixels();
     const TextStyle style{.sizePx = panel.scale * textSize,

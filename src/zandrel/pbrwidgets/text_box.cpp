@@ -23,7 +23,8 @@ constexpr KeyRun typingKeys[] = {{KeyCode::space, KeyCode::space, ' '},
 std::optional<char> characterForKey(KeyCode key) {
     for (const KeyRun& run : typingKeys) {
         if (run.first <= key && key <= run.last)
-            return static_cast<char>(run.firstCharacter + static_cast<int>(key) - static_cast<int>(run.first));
+            return static_cast<char>(run.firstCharacter + static_cast<int>(key) -
+                                     static_cast<int>(run.first));
     }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "halvorn/gui/push_radio.h"
 #include "support/allocation_counter.h"
 #include "support/editor_harness.h"
+#include "support/piecewise_painting.h"
 #include "support/sheet.h"
 #include "support/test_images.h"
 #include "support/widget_pictures.h"
@@ -108,51 +109,15 @@ TEST_F(LitGallery, ComesToRestAndIsSavedAsASheet) {
     saveSheet(user.screen(), "widgets", 2);
 }
 
-/// The maps of one widget; the diffuse map stands in for the raw layer.
-struct Painting {
-    Painting(UIElement& widget, DirtyRects rects)
-        : diffuse{randomImage<ColorRgba8>(widget.width(), widget.height(), 1)},
-          material{randomImage<ColorRgba8>(widget.width(), widget.height(), 2)}, depth{randomImage<ColorL16>(
-                                                                                     widget.width(),
-                                                                                     widget.height(), 3)} {
-        if (widget.hasFlag(ElementFlags::drawsPbr))
-            widget.drawPbrLayers({diffuse.view(), depth.view(), material.view()}, rects);
-        else
-            widget.drawRawLayer(diffuse.view(), rects);
-    }
-
-    /// Where any channel of any map is more than `tolerance` away from the other painting's.
-    IntRect differenceFrom(const Painting& other, int tolerance) const {
-        IntRect area;
-        for (int y = 0; y < diffuse.height(); ++y) {
-            for (int x = 0; x < diffuse.width(); ++x) {
-                const auto compare = [&](int a, int b) {
-                    if (std::abs(a - b) > tolerance)
-                        area = boundingBox(area, IntRect::fromSize(x, y, 1, 1));
-                    return 0;
-                };
-                (void)mapChannels(compare, diffuse.view().at(x, y), other.diffuse.view().at(x, y));
-                (void)mapChannels(compare, material.view().at(x, y), other.material.view().at(x, y));
-                compare(depth.view().at(x, y).l, other.depth.view().at(x, y).l);
-            }
-        }
-        return area;
-    }
-
-    OwnedImage<ColorRgba8> diffuse, material;
-    OwnedImage<ColorL16> depth;
-};
-
 TEST_F(Gallery, EveryWidgetPaintsTheSameInPiecesAndStaysInsideThem) {
     for (UIElement* widget : widgets) {
         SCOPED_TRACE(widget->position());
-        const auto [w, h] = widget->size();
-        const IntRect whole[] = {{0, 0, w, h}};
-        const IntRect pieces[] = {{w / 2, h / 3, w, h}, {0, 0, w, h / 3}, {0, h / 3, w / 2, h}};
-        EXPECT_EQ(Painting(*widget, whole).differenceFrom({*widget, pieces}, /*tolerance=*/1), IntRect{});
+        EXPECT_EQ(seamsInPainting(*widget, /*tolerance=*/1), IntRect{});
 
-        const IntRect touched = Painting(*widget, {pieces, 1}).differenceFrom({*widget, {}}, 0);
-        EXPECT_TRUE(!touched.isEmpty() && pieces[0].contains(touched)) << touched;
+        const auto [w, h] = widget->size();
+        const IntRect piece{w / 2, h / 3, w, h};
+        const IntRect touched = areaPaintedFor(*widget, piece);
+        EXPECT_TRUE(!touched.isEmpty() && piece.contains(touched)) << touched;
     }
 }
 
