@@ -47,8 +47,8 @@ TEST_F(ClickableValue, IsADiscOrASquareThatMayShowOnlyUnderThePointer) {
 TEST_F(ClickableValue, AnUnknownShapeIsFatal) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     spot.spotShape = SpotShape{2};
-    spot.invalidateAll();
-    EXPECT_DEATH(user.tick(), "");
+    const IntRect whole[] = {spot.position()};
+    EXPECT_DEATH(spot.drawPbrLayers(user.layers(), whole), "");
 }
 
 } // namespace
