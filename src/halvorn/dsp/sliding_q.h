@@ -25,7 +25,10 @@ namespace halvorn {
 class SlidingQ {
 public:
     /// One weight for each band, lowest first.
-    using BandWeights = std::array<float, BandLayout::maxBands>;
+    using BandWeights = std::array<double, BandLayout::maxBands>;
+
+    /// Enough to hide the cost of starting each band, and few enough to work on the stack.
+    static constexpr std::size_t maxSummedFrames = sliding_q::maxSummedFrames;
 
     explicit SlidingQ(zandrel::InstructionSet instructionSet);
 
@@ -38,8 +41,10 @@ public:
     /// A band's value at a frame of the last `process`, before the band's gain.
     std::complex<double> output(std::size_t band, std::size_t frame) const;
 
-    /// For each frame of the last `process`, the weighted sum of the bands' magnitudes.
-    void sumMagnitudes(const BandWeights& weights, std::span<float> sums) const;
+    /// Analyses like `process`, but keeps only each frame's weighted sum of the bands' magnitudes,
+    /// which is much quicker than writing the values out and reading them back. It takes no more than
+    /// `maxSummedFrames` at once.
+    void sumMagnitudes(std::span<const double> input, const BandWeights& weights, std::span<float> sums);
 
     std::span<const Band> bands() const { return layout.bands; }
     bool hasNyquistBand() const { return layout.hasNyquistBand; }
@@ -50,6 +55,7 @@ public:
 private:
     void tuneLane(std::size_t index, const Band& band, double sideWeight);
     void startResonators(double firstSample);
+    const double* takeIn(std::span<const double> input);
 
     const sliding_q::Kernels* kernels;
     BandLayout layout;
@@ -57,7 +63,7 @@ private:
     bool firstCall = true;
     RingDelay<double> history;
     sliding_q::Lanes lanes{};
-    zandrel::GrowArray<double, sliding_q::vectorBytes> outputs;
+    zandrel::GrowArray<sliding_q::ComplexLanes> outputs;
 };
 
 } // namespace halvorn

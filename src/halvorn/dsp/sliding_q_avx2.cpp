@@ -23,22 +23,20 @@ struct Avx2 {
     static Doubles load(const double* from) { return _mm256_loadu_pd(from); }
     static Floats load(const float* from) { return _mm256_loadu_ps(from); }
     static void store(double* to, Doubles values) { _mm256_storeu_pd(to, values); }
+    static void store(float* to, Floats values) { _mm256_storeu_ps(to, values); }
+    static void storeNarrowed(float* to, Doubles values) { _mm_storeu_ps(to, _mm256_cvtpd_ps(values)); }
     static Doubles plusProduct(Doubles a, Doubles b, Doubles c) { return _mm256_fmadd_pd(b, c, a); }
     static Doubles minusProduct(Doubles a, Doubles b, Doubles c) { return _mm256_fnmadd_pd(b, c, a); }
     static Floats sqrt(Floats values) { return _mm256_sqrt_ps(values); }
 
-    static Floats narrow(Doubles low, Doubles high) {
-        return _mm256_set_m128(_mm256_cvtpd_ps(high), _mm256_cvtpd_ps(low));
-    }
-
-    static float total(Floats values) {
-        const __m128 halves = _mm256_castps256_ps128(values) + _mm256_extractf128_ps(values, 1);
-        return (halves[0] + halves[2]) + (halves[1] + halves[3]);
+    static Floats narrowTwice(Doubles values) {
+        const __m128 narrow = _mm256_cvtpd_ps(values);
+        return _mm256_set_m128(narrow, narrow);
     }
 };
 
 } // namespace
 
-constinit const Kernels avx2Kernels{resonate<Avx2>, sumMagnitudes<Avx2>};
+constinit const Kernels avx2Kernels{writeOutputs<Avx2>, sumMagnitudes<Avx2>};
 
 } // namespace halvorn::sliding_q

@@ -9,8 +9,7 @@
 namespace halvorn::sliding_q {
 
 inline constexpr std::size_t maxLanes = 64;
-inline constexpr std::size_t vectorBytes = 32;
-inline constexpr std::size_t strideMultiple = vectorBytes / sizeof(float);
+inline constexpr std::size_t maxSummedFrames = 64;
 
 struct ComplexLanes {
     double re[maxLanes];
@@ -26,9 +25,7 @@ struct ResonatorLanes {
 };
 
 struct Lanes {
-    std::size_t count;   ///< The lanes that hold a band. The others are all zeros, and stay silent.
-    std::size_t stride;  ///< `count`, rounded up to a multiple of `strideMultiple`.
-    double centreWeight; ///< The window: this much of the centre bin, less its two neighbours.
+    std::size_t count; ///< The lanes that hold a band. The others are all zeros, and stay silent.
 
     // The comb is rotation * (the sample entering the window) - dampPower * (the one leaving it).
     std::size_t enteringDelay[maxLanes];
@@ -36,15 +33,19 @@ struct Lanes {
     ComplexLanes rotation;
     double dampPower[maxLanes];
 
-    ResonatorLanes resonators[3]; ///< One bin below, at, and one bin above the band's centre.
+    ResonatorLanes below, centre, above; ///< One bin apart.
+
+    // The band's output is the centre's state, less this much of each neighbour's.
+    double belowWeight[maxLanes];
+    double aboveWeight[maxLanes];
 };
 
-/// The past lies just before `input`, as far back as the longest delay.
-/// `outputs` holds a row for each frame: `stride` real parts, then `stride` imaginary parts.
+/// The past lies just before `input`, as far back as the longest delay. `outputs` and `sums` have an
+/// entry for each frame, and `weights` one for each lane.
 struct Kernels {
-    void (*resonate)(Lanes& lanes, const double* input, double* outputs, std::size_t frames);
-    void (*sumMagnitudes)(const double* outputs, std::size_t stride, const float* weights, float* sums,
-                          std::size_t frames);
+    void (*writeOutputs)(Lanes& lanes, const double* input, std::size_t frames, ComplexLanes* outputs);
+    void (*sumMagnitudes)(Lanes& lanes, const double* input, std::size_t frames, const double* weights,
+                          float* sums);
 };
 
 extern const Kernels sse2Kernels;

@@ -32,59 +32,72 @@ struct Resonator {
     Doubles cosine, tangent, re, im;
 };
 
-template <typename Simd>
-void resonate(Lanes& lanes, const double* input, double* outputs, std::size_t frames) {
-    const std::size_t stride = lanes.stride;
-    for (std::size_t lane = 0; lane < lanes.count; lane += Simd::doubleLanes) {
-        const typename Simd::Gather entering{input, lanes.enteringDelay + lane};
-        const typename Simd::Gather leaving{input, lanes.leavingDelay + lane};
-        const auto rotationRe = Simd::load(lanes.rotation.re + lane);
-        const auto rotationIm = Simd::load(lanes.rotation.im + lane);
-        const auto dampPower = Simd::load(lanes.dampPower + lane);
-        Resonator<Simd> below{lanes.resonators[0], lane};
-        Resonator<Simd> centre{lanes.resonators[1], lane};
-        Resonator<Simd> above{lanes.resonators[2], lane};
+/// Runs the vector of bands that begins at `lane`, and calls `take(frame, re, im)` with its outputs.
+template <typename Simd, typename Take>
+void resonate(Lanes& lanes, std::size_t lane, const double* input, std::size_t frames, Take take) {
+    const typename Simd::Gather entering{input, lanes.enteringDelay + lane};
+    const typename Simd::Gather leaving{input, lanes.leavingDelay + lane};
+    const auto rotationRe = Simd::load(lanes.rotation.re + lane);
+    const auto rotationIm = Simd::load(lanes.rotation.im + lane);
+    const auto dampPower = Simd::load(lanes.dampPower + lane);
+    const auto belowWeight = Simd::load(lanes.belowWeight + lane);
+    const auto aboveWeight = Simd::load(lanes.aboveWeight + lane);
+    Resonator<Simd> below{lanes.below, lane};
+    Resonator<Simd> centre{lanes.centre, lane};
+    Resonator<Simd> above{lanes.above, lane};
 
-        const auto centreWeight = lanes.centreWeight * centre.cosine;
-        const auto window = [&](auto belowState, auto centreState, auto aboveState) {
-            const auto partial = Simd::minusProduct(centreWeight * centreState, below.cosine, belowState);
-            return Simd::minusProduct(partial, above.cosine, aboveState);
-        };
-
-        double* row = outputs + lane;
-        for (std::size_t frame = 0; frame < frames; ++frame, row += 2 * stride) {
-            const auto sample = entering[frame];
-            const auto combRe = Simd::minusProduct(rotationRe * sample, dampPower, leaving[frame]);
-            const auto combIm = rotationIm * sample;
-            below.advance(combRe, combIm);
-            centre.advance(combRe, combIm);
-            above.advance(combRe, combIm);
-            Simd::store(row, window(below.re, centre.re, above.re));
-            Simd::store(row + stride, window(below.im, centre.im, above.im));
-        }
-
-        below.saveTo(lanes.resonators[0], lane);
-        centre.saveTo(lanes.resonators[1], lane);
-        above.saveTo(lanes.resonators[2], lane);
+    const auto window = [&](auto belowState, auto centreState, auto aboveState) {
+        return Simd::minusProduct(Simd::minusProduct(centreState, belowWeight, belowState), aboveWeight,
+                                  aboveState);
+    };
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const auto sample = entering[frame];
+        const auto combRe = Simd::minusProduct(rotationRe * sample, dampPower, leaving[frame]);
+        const auto combIm = rotationIm * sample;
+        below.advance(combRe, combIm);
+        centre.advance(combRe, combIm);
+        above.advance(combRe, combIm);
+        take(frame, window(below.re, centre.re, above.re), window(below.im, centre.im, above.im));
     }
+
+    below.saveTo(lanes.below, lane);
+    centre.saveTo(lanes.centre, lane);
+    above.saveTo(lanes.above, lane);
 }
 
 template <typename Simd>
-void sumMagnitudes(const double* outputs, std::size_t stride, const float* weights, float* sums,
-                   std::size_t frames) {
-    const double* row = outputs;
-    for (std::size_t frame = 0; frame < frames; ++frame, row += 2 * stride) {
-        const auto power = [row, stride](std::size_t lane) {
-            const auto re = Simd::load(row + lane);
-            const auto im = Simd::load(row + stride + lane);
-            return Simd::plusProduct(re * re, im, im);
-        };
-        // Square roots are the costly step, and twice as many fit a vector in single precision.
-        typename Simd::Floats sum{};
-        for (std::size_t lane = 0; lane < stride; lane += 2 * Simd::doubleLanes)
-            sum += Simd::sqrt(Simd::narrow(power(lane), power(lane + Simd::doubleLanes))) *
-                   Simd::load(weights + lane);
-        sums[frame] = Simd::total(sum);
+void writeOutputs(Lanes& lanes, const double* input, std::size_t frames, ComplexLanes* outputs) {
+    for (std::size_t lane = 0; lane < lanes.count; lane += Simd::doubleLanes) {
+        resonate<Simd>(lanes, lane, input, frames, [=](std::size_t frame, auto re, auto im) {
+            Simd::store(outputs[frame].re + lane, re);
+            Simd::store(outputs[frame].im + lane, im);
+        });
+    }
+}
+
+/// The square roots have a pass of their own, in single precision, where a vector holds two frames.
+template <typename Simd>
+void sumMagnitudes(Lanes& lanes, const double* input, std::size_t frames, const double* weights,
+                   float* sums) {
+    constexpr std::size_t width = Simd::doubleLanes;
+    alignas(typename Simd::Floats) float powers[maxSummedFrames * width]{};
+    alignas(typename Simd::Floats) float laneSums[maxSummedFrames * width]{};
+
+    for (std::size_t lane = 0; lane < lanes.count; lane += width) {
+        resonate<Simd>(lanes, lane, input, frames, [&](std::size_t frame, auto re, auto im) {
+            Simd::storeNarrowed(powers + frame * width, Simd::plusProduct(re * re, im, im));
+        });
+        const auto weight = Simd::narrowTwice(Simd::load(weights + lane));
+        for (std::size_t at = 0; at < frames * width; at += 2 * width)
+            Simd::store(laneSums + at,
+                        Simd::load(laneSums + at) + weight * Simd::sqrt(Simd::load(powers + at)));
+    }
+
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        float sum = 0;
+        for (std::size_t lane = 0; lane < width; ++lane)
+            sum += laneSums[frame * width + lane];
+        sums[frame] = sum;
     }
 }
 

@@ -21,17 +21,22 @@ struct Sse2 {
     static Doubles load(const double* from) { return _mm_loadu_pd(from); }
     static Floats load(const float* from) { return _mm_loadu_ps(from); }
     static void store(double* to, Doubles values) { _mm_storeu_pd(to, values); }
+    static void store(float* to, Floats values) { _mm_storeu_ps(to, values); }
+    static void storeNarrowed(float* to, Doubles values) {
+        _mm_storeu_si64(to, _mm_castps_si128(_mm_cvtpd_ps(values)));
+    }
     static Doubles plusProduct(Doubles a, Doubles b, Doubles c) { return a + b * c; }
     static Doubles minusProduct(Doubles a, Doubles b, Doubles c) { return a - b * c; }
-    static Floats narrow(Doubles low, Doubles high) {
-        return _mm_movelh_ps(_mm_cvtpd_ps(low), _mm_cvtpd_ps(high));
-    }
     static Floats sqrt(Floats values) { return _mm_sqrt_ps(values); }
-    static float total(Floats values) { return (values[0] + values[2]) + (values[1] + values[3]); }
+
+    static Floats narrowTwice(Doubles values) {
+        const __m128 narrow = _mm_cvtpd_ps(values);
+        return _mm_movelh_ps(narrow, narrow);
+    }
 };
 
 } // namespace
 
-constinit const Kernels sse2Kernels{resonate<Sse2>, sumMagnitudes<Sse2>};
+constinit const Kernels sse2Kernels{writeOutputs<Sse2>, sumMagnitudes<Sse2>};
 
 } // namespace halvorn::sliding_q

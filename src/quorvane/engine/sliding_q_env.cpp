@@ -20,9 +20,7 @@ constexpr halvorn::BandSettings bandSettings{.windowKind = halvorn::WindowKind::
                                              .minHz = 5,
                                              .maxHz = 25000};
 
-/// The bank runs this many frames at a time, whatever the block size: enough to hide the cost of
-/// starting each band, and few enough to keep its outputs in the cache.
-constexpr std::size_t sliceFrames = 64;
+constexpr std::size_t sliceFrames = halvorn::SlidingQ::maxSummedFrames;
 static_assert(sliceFrames % Floats::size == 0);
 
 constexpr double loudnessPhon = 101;
@@ -64,10 +62,9 @@ void SlidingQEnv::processSlice(std::span<const float> input, std::span<float> le
     const std::size_t frames = input.size();
     std::array<double, sliceFrames> samples{};
     std::ranges::transform(input, samples.begin(), bounded);
-    bank.process(std::span{samples}.first(frames));
 
     std::array<float, sliceFrames> levels{};
-    bank.sumMagnitudes(bandWeights, std::span{levels}.first(frames));
+    bank.sumMagnitudes(std::span{samples}.first(frames), bandWeights, levels);
     for (std::size_t frame = 0; frame < frames; frame += Floats::size) {
         const Floats sum = Floats::load_unaligned(&levels[frame]) + floorLinear;
         (xsimd::log(sum) * decibelsPerNeper).store_unaligned(&levels[frame]);
