@@ -67,7 +67,8 @@ void FilteredAttackRelease::process(std::span<float> values, std::span<const flo
         const float wantedTime =
             (rising ? attackMs : extraReleaseMs(lowerSpread[frame]) + releaseMs) * secondsPerMs;
         time += (wantedTime - time) * timeSmoothing;
-        level += distance * sharePerFrame(sampleRate * time);
+        if (distance != 0) // At rest, the costly part would change nothing.
+            level += distance * sharePerFrame(sampleRate * time);
         values[frame] = static_cast<float>(level);
     }
     envelope = level;

@@ -31,13 +31,12 @@ std::uint32_t infoFlagsOf(const Client& client) {
 } // namespace
 
 FLPCLient::FLPCLient(const Methods& table, TFruityPlugHost& host, std::intptr_t tag, Owned<Client> wrapped)
-    : TFruityPlug{.methods = &table, .hostTag = tag, .infoBlock = &info}, hostCommand{host, tag},
-      client{std::move(wrapped)}, info{.longName = copyText(longName, client->identity().productName).data(),
-                                       .shortName =
-                                           copyText(shortName, client->identity().productName).data(),
-                                       .flags = infoFlagsOf(*client),
-                                       .parameterCount =
-                                           static_cast<std::int32_t>(client->parameters().size())} {
+    : TFruityPlug{.methods = &table, .hostTag = tag, .infoBlock = &info},
+      hostCommand{host, tag}, client{std::move(wrapped)} {
+    info = {.longName = copyText(longName, client->identity().productName).data(),
+            .shortName = copyText(shortName, client->identity().productName).data(),
+            .flags = infoFlagsOf(*client),
+            .parameterCount = static_cast<std::int32_t>(client->parameters().size())};
     client->attachHostCommand(hostCommand);
     if (client->identity().takesMidiInput)
         hostCommand.requestMidiInput();

@@ -21,6 +21,20 @@ void bypass(const float* input, float* output, int frames) {
         std::memmove(output, input, frames * channelCount * sizeof(float));
 }
 
+void deinterleave(const float* input, float* left, float* right, std::size_t frames) {
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        left[frame] = input[frame * channelCount];
+        right[frame] = input[frame * channelCount + 1];
+    }
+}
+
+void interleave(const float* left, const float* right, float* output, std::size_t frames) {
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        output[frame * channelCount] = left[frame];
+        output[frame * channelCount + 1] = right[frame];
+    }
+}
+
 } // namespace
 
 Renderer::Renderer(Client& rendered, FLHostCommand& command, HostSettings& hostSettings)
@@ -106,17 +120,15 @@ void Renderer::renderBlock(const float* input, float* output, int frames, Transp
     std::array<const float*, channelCount> inputs{inputBuffers.left.data(), inputBuffers.right.data()};
     std::array<float*, channelCount> outputs{outputBuffers.left.data(), outputBuffers.right.data()};
 
-    // An effect's output starts as a copy of its input.
-    for (int i = 0; input != nullptr && i < frames; ++i) {
-        inputBuffers.left[i] = outputBuffers.left[i] = input[i * channelCount];
-        inputBuffers.right[i] = outputBuffers.right[i] = input[i * channelCount + 1];
+    if (input != nullptr) {
+        deinterleave(input, inputBuffers.left.data(), inputBuffers.right.data(), frames);
+        // An effect's output starts as a copy of its input.
+        for (std::size_t channel = 0; channel < channelCount; ++channel)
+            std::copy_n(inputs[channel], frames, outputs[channel]);
     }
     client.renderHostBuffer(std::span{inputs}.first(input == nullptr ? 0 : channelCount), outputs, frames,
                             transport, /*wholeBuffer=*/false);
-    for (int i = 0; i < frames; ++i) {
-        output[i * channelCount] = outputBuffers.left[i];
-        output[i * channelCount + 1] = outputBuffers.right[i];
-    }
+    interleave(outputBuffers.left.data(), outputBuffers.right.data(), output, frames);
 }
 
 void Renderer::forwardMidiOutput(const MidiOutput& midi) {
