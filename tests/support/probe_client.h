@@ -5,6 +5,7 @@
 #include "zandrel/client/client.h"
 #include "zandrel/client/float_parameters.h"
 #include "zandrel/client/stepped_parameters.h"
+#include "zandrel/core/float_environment_guard.h"
 
 #include <functional>
 #include <string>
@@ -67,6 +68,8 @@ public:
     std::vector<std::vector<int>> preparations;
     std::vector<Chunk> chunks;
     zandrel::TransportState lastTransport;
+    zandrel::FloatEnvironment lastEnvironment{};
+    bool leavesOutputsAlone = false;
     std::vector<zandrel::MidiEvent> midi;
     std::function<zandrel::Owned<zandrel::IGraphics>()> editorFactory;
 
@@ -81,8 +84,11 @@ private:
                      zandrel::TransportState transport) override {
         chunks.push_back({frames, transport.samplePosition});
         lastTransport = transport;
+        lastEnvironment = zandrel::FloatEnvironment::current();
         for (const zandrel::MidiEvent event : midiInput().takeDue(frames))
             midi.push_back(event);
+        if (leavesOutputsAlone)
+            return;
         for (std::size_t channel = 0; channel < outputs.size(); ++channel) {
             for (int i = 0; i < frames; ++i)
                 outputs[channel][i] = inputs.empty() ? 1 : inputs[channel][i] / 2;

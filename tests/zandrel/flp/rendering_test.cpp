@@ -67,6 +67,28 @@ TEST_F(Rendering, TakesAnyNumberOfFrames) {
     EXPECT_EQ(client->chunks, (Chunks{{128, 0}, {72, 128}, {128, 200}, {72, 328}, {50, 400}}));
 }
 
+TEST_F(Rendering, AnEffectsOutputStartsAsItsInput) {
+    client->leavesOutputsAlone = true;
+    EXPECT_EQ(render(2), (std::vector<float>{0, 1, 2, 3}));
+}
+
+TEST_F(Rendering, TheClientRunsInOurOwnFloatingPointEnvironment) {
+    const FloatEnvironment ours{.sseControl = 0x9FFF, .x87Control = 0x037F};
+    render(1);
+    EXPECT_EQ(std::exchange(client->lastEnvironment, {}), ours);
+    generate(1);
+    EXPECT_EQ(client->lastEnvironment, ours);
+}
+
+TEST_F(Rendering, PreparingAgainDropsTheMidiThatWaits) {
+    render(1);
+    client->receiveHostMidi({5, 0x90, 60, 1});
+    request(4, 0, 48000);
+    plug->sendMidi(0x013D90);
+    render(10);
+    EXPECT_EQ(client->midi, (Events{{0, 0x90, 61, 1}}));
+}
+
 TEST_F(Rendering, BypassCopiesTheInputAndKeepsTime) {
     request(11, 0, 0);
     const float input[]{1, 2, 3, 4};
