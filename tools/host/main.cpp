@@ -67,6 +67,7 @@ struct Setup {
             ->allow_extra_args(false);
         command.add_option("--bpm", bpm, "The song's tempo")
             ->capture_default_str()
+            ->check([](const std::string& text) { return numberIn(text) ? "" : text + " is not a number"; })
             ->check(CLI::Range(1.0f, 1000.0f));
     }
 

@@ -12,8 +12,13 @@ constexpr std::size_t plainFormatBytes = 16;
 constexpr std::size_t extensibleFormatBytes = 40;
 constexpr std::uint16_t pcmTag = 1, floatTag = 3, extensibleTag = 0xFFFE;
 constexpr std::uint32_t highestSampleRateHz = 1'536'000;
-/// What a program that wrote to a pipe leaves as the data's size.
-constexpr std::uint32_t unknownSize = 0xFFFFFFFF;
+
+/// A program that writes to a pipe cannot go back to fill in the data's size. It leaves the largest
+/// unsigned number there, or one at or just below the largest signed number.
+bool isPlaceholder(std::uint32_t size) {
+    constexpr std::uint32_t slackBytes = 8192;
+    return size == UINT32_MAX || (size <= INT32_MAX && size > INT32_MAX - slackBytes);
+}
 
 template <typename Number>
 Number numberAt(std::span<const char> bytes, std::size_t offset) {
@@ -90,9 +95,9 @@ void WavReader::startData(std::uint32_t size) {
     if (sampleBytes == 0)
         throw Failure{path, "has no format chunk before its audio"};
     const std::uintmax_t present = std::filesystem::file_size(path) - stream.tellg();
-    if (size != unknownSize && size > present)
+    if (size > present && !isPlaceholder(size))
         throw Failure{path, "is cut short"};
-    const std::uintmax_t dataBytes = size == unknownSize ? present : size;
+    const std::uintmax_t dataBytes = isPlaceholder(size) ? present : size;
     totalFrames = framesLeft = static_cast<std::int64_t>(dataBytes / (sampleBytes * audioFormat.channels));
 }
 

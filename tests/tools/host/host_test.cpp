@@ -67,6 +67,7 @@ TEST_F(Host, ReadsEverySupportedEncoding) {
         {chunk("LIST", "odd") + format(1, 1, 24) + chunk("data", "\0\0\xC0"s) + chunk("cue ", "x"),
          {{-0.5f, -0.5f}}},
         {format(1, 1, 32) + "data\xFF\xFF\xFF\xFF\0\0\0\x20"s, {{0.25f, 0.25f}}},
+        {format(1, 1, 16) + "data\0\xF0\xFF\x7F\0\x20"s, {{0.25f, 0.25f}}},
         {format(0xFFFE, 2, 32, extensibleFloat) + chunk("data", "\0\0\0\x40\0\0\0\xBF"s), {{2, -0.5f}}},
         {format(3, 2, 32) + chunk("data", ""), {}},
     };
