@@ -21,7 +21,7 @@ void blendPictureRounded(PictureView picture, ImageView<ColorRgba8> target) {
 
 UIDropdown::UIDropdown(UIContext& editorContext, IntegerParameter& controlled, Font& labelFont,
                        std::span<const std::string_view> valueLabels)
-    : ParameterControl{editorContext, ElementFlags::drawsRaw, controlled}, choice{controlled},
+    : PointerFollowing{editorContext, ElementFlags::drawsRaw, controlled}, choice{controlled},
       font{labelFont}, labels{valueLabels} {}
 
 void UIDropdown::setPicture(OwnedImage<ColorRgba8> newPicture) {
@@ -44,7 +44,7 @@ std::optional<int> UIDropdown::shownRowAt(int y) const {
 }
 
 bool UIDropdown::hitTest(IntPoint point) const {
-    return ParameterControl::hitTest(point) && shownRowAt(point.y).has_value();
+    return UIElement::hitTest(point) && shownRowAt(point.y).has_value();
 }
 
 MousePressResult UIDropdown::handleMouseDown(IntPoint point, MouseButton, bool, MouseState state) {
@@ -65,13 +65,8 @@ void UIDropdown::setOpen(bool nowOpen) {
         invalidateAll();
 }
 
-void UIDropdown::handleHover(IntPoint point, IntPoint, MouseState) {
-    hoverY = point.y;
-    invalidateAll();
-}
-
 ColorRgba8 UIDropdown::rowColor(int row, int selected) const {
-    if (isHovered() && shownRowAt(hoverY) == row)
+    if (isHovered() && shownRowAt(lastPointer.y) == row)
         return open ? hoverColor : selectedColor;
     return open && row == selected ? selectedColor : itemColor;
 }

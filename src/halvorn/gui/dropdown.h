@@ -6,14 +6,15 @@
 #include "halvorn/gui/choice_rows.h"
 #include "zandrel/controls/parameter_control.h"
 #include "zandrel/controls/parameter_kinds.h"
+#include "zandrel/controls/pointer_following.h"
 #include "zandrel/flatwidgets/scaled_picture.h"
 #include "zandrel/graphics/font.h"
 #include "zandrel/gui/buffered_element.h"
 
 namespace halvorn {
 
-class UIDropdown
-    : public zandrel::ParameterControl<zandrel::IntegerParameter, zandrel::UIBufferedElementRaw> {
+class UIDropdown : public zandrel::PointerFollowing<
+                       zandrel::ParameterControl<zandrel::IntegerParameter, zandrel::UIBufferedElementRaw>> {
 public:
     /// Neither the font nor the labels are copied. A value without a label has a blank row.
     UIDropdown(zandrel::UIContext& editorContext, zandrel::IntegerParameter& controlled,
@@ -36,7 +37,6 @@ public:
     bool hitTest(zandrel::IntPoint point) const override;
     zandrel::MousePressResult handleMouseDown(zandrel::IntPoint point, zandrel::MouseButton,
                                               bool isDoubleClick, zandrel::MouseState state) override;
-    void handleHover(zandrel::IntPoint point, zandrel::IntPoint delta, zandrel::MouseState) override;
     void focusLost() override { setOpen(false); }
 
 protected:
@@ -56,7 +56,6 @@ private:
     zandrel::OwnedImage<zandrel::ColorRgba8> picture;
     std::optional<zandrel::ScaledPicture> scaledPicture;
     bool open = false;
-    int hoverY = 0;
 };
 
 } // namespace halvorn

@@ -24,8 +24,7 @@ void addDepth(ImageView<ColorL16> depth, float change) {
 UIPushRadio::UIPushRadio(UIContext& editorContext, SteppedParameter controlled, BoolParameter* enabledBy)
     : ParameterControl{editorContext, ElementFlags::drawsPbr | ElementFlags::animated, controlled},
       choice{controlled}, enableParameter{enabledBy} {
-    if (enableParameter != nullptr)
-        listenTo(*enableParameter);
+    listenToIfAny(enableParameter);
 }
 
 void UIPushRadio::setButtonRects(std::span<const IntRect> rects) {

@@ -23,7 +23,7 @@ constexpr float litEmissiveGain = 225;
 } // namespace
 
 UIRadioButtonSet::UIRadioButtonSet(UIContext& editorContext, IntegerParameter& controlled)
-    : ListeningElement{editorContext, ElementFlags::drawsPbr | ElementFlags::animated}, choice{controlled} {
+    : PointerFollowing{editorContext, ElementFlags::drawsPbr | ElementFlags::animated}, choice{controlled} {
     pressAmounts.resize(choice.choiceCount());
     listenTo(controlled);
 }
@@ -34,11 +34,6 @@ MousePressResult UIRadioButtonSet::handleMouseDown(IntPoint point, MouseButton, 
         return MousePressResult::notHandled;
     setInOneGesture(choice, choice.minimum() + *row);
     return MousePressResult::takenStartDrag;
-}
-
-void UIRadioButtonSet::handleHover(IntPoint point, IntPoint, MouseState) {
-    hoverY = point.y;
-    invalidateAll();
 }
 
 void UIRadioButtonSet::stepAnimation(double dt, double) {
@@ -56,7 +51,7 @@ void UIRadioButtonSet::drawPbrLayers(const PbrLayers& layers, DirtyRects rects) 
     const FloatPoint lampOffset =
         FloatPoint{lampIndent, 1} * (static_cast<float>(buttons.rowHeight()) * 0.5f);
     for (int row = 0; row < buttons.count(); ++row) {
-        const bool glows = isHovered() && buttons.rowAt(hoverY) == row && row != selected;
+        const bool glows = isHovered() && buttons.rowAt(lastPointer.y) == row && row != selected;
         for (const IntRect rect : rects) {
             const PbrLayers maps = layers.crop(rect);
             const IntRect button = buttons.rectOf(row).translated(-rect.origin());

@@ -5,10 +5,11 @@
 #include "zandrel/controls/eased_amount.h"
 #include "zandrel/controls/listening_element.h"
 #include "zandrel/controls/parameter_kinds.h"
+#include "zandrel/controls/pointer_following.h"
 
 namespace halvorn {
 
-class UIRadioButtonSet : public zandrel::ListeningElement<> {
+class UIRadioButtonSet : public zandrel::PointerFollowing<zandrel::ListeningElement<>> {
 public:
     UIRadioButtonSet(zandrel::UIContext& editorContext, zandrel::IntegerParameter& controlled);
 
@@ -20,7 +21,6 @@ public:
 
     zandrel::MousePressResult handleMouseDown(zandrel::IntPoint point, zandrel::MouseButton,
                                               bool isDoubleClick, zandrel::MouseState) override;
-    void handleHover(zandrel::IntPoint point, zandrel::IntPoint delta, zandrel::MouseState) override;
     void pointerLeft() override { invalidateAll(); }
     void stepAnimation(double dt, double time) override;
     void drawPbrLayers(const zandrel::PbrLayers& layers, zandrel::DirtyRects rects) override;
@@ -31,7 +31,6 @@ private:
 
     const zandrel::SteppedParameter choice;
     zandrel::GrowArray<zandrel::EasedAmount<>> pressAmounts;
-    int hoverY = 0;
 };
 
 } // namespace halvorn

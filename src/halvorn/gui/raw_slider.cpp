@@ -14,11 +14,10 @@ constexpr float defaultSensitivity = 1;
 } // namespace
 
 UIRawSlider::UIRawSlider(UIContext& editorContext, FloatParameter& controlled, BoolParameter* enabledBy)
-    : DragControl{editorContext, ElementFlags::drawsRaw | ElementFlags::animated, controlled,
-                  defaultSensitivity},
+    : PointerFollowing{editorContext, ElementFlags::drawsRaw | ElementFlags::animated, controlled,
+                       defaultSensitivity},
       enableParameter{enabledBy} {
-    if (enableParameter != nullptr)
-        listenTo(*enableParameter);
+    listenToIfAny(enableParameter);
 }
 
 Orientation UIRawSlider::orientation() const {
@@ -60,11 +59,6 @@ void UIRawSlider::handleDrag(IntPoint point, IntPoint delta, MouseState state) {
     lastPointer = point;
     if (const auto value = draggedValue(parameter.normalizedValue(), orientation(), point, delta, state))
         parameter.setNormalizedByUser(*value);
-}
-
-void UIRawSlider::handleHover(IntPoint point, IntPoint, MouseState) {
-    lastPointer = point;
-    invalidateAll();
 }
 
 void UIRawSlider::stepAnimation(double dt, double) {

@@ -9,12 +9,13 @@
 #include "zandrel/client/float_parameters.h"
 #include "zandrel/controls/drag_control.h"
 #include "zandrel/controls/eased_amount.h"
+#include "zandrel/controls/pointer_following.h"
 
 namespace halvorn {
 
 enum class HandleShape { disc, rectangle };
 
-class UIRawSlider : public zandrel::DragControl<zandrel::FloatParameter> {
+class UIRawSlider : public zandrel::PointerFollowing<zandrel::DragControl<zandrel::FloatParameter>> {
 public:
     /// The slider looks disabled while `enabledBy`, if there is one, is off.
     UIRawSlider(zandrel::UIContext& editorContext, zandrel::FloatParameter& controlled,
@@ -52,7 +53,6 @@ public:
     zandrel::MousePressResult handleMouseDown(zandrel::IntPoint point, zandrel::MouseButton,
                                               bool isDoubleClick, zandrel::MouseState state) override;
     void handleDrag(zandrel::IntPoint point, zandrel::IntPoint delta, zandrel::MouseState state) override;
-    void handleHover(zandrel::IntPoint point, zandrel::IntPoint delta, zandrel::MouseState) override;
     void stepAnimation(double dt, double time) override;
     void drawRawLayer(zandrel::ImageView<zandrel::ColorRgba8> layer, zandrel::DirtyRects rects) override;
 
@@ -60,7 +60,6 @@ private:
     [[nodiscard]] zandrel::Orientation orientation() const;
     [[nodiscard]] float crossSize() const { return static_cast<float>(vertical ? width() : height()); }
     [[nodiscard]] Travel travel() const;
-    [[nodiscard]] float shownValue() const { return static_cast<float>(parameter.normalizedValue()); }
     [[nodiscard]] zandrel::ColorRgba8 stateColor() const;
 
     /// The value to which a click under the pointer would jump; nothing where it would grab the handle.
@@ -73,7 +72,6 @@ private:
 
     zandrel::BoolParameter* const enableParameter;
     zandrel::VectorCanvas canvas;
-    zandrel::IntPoint lastPointer;
     zandrel::EasedAmount<> hoverAmount;
 };
 

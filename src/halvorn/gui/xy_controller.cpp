@@ -31,11 +31,10 @@ float positionOn(Travel travel, const Parameter& parameter) {
 
 UIXYController::UIXYController(UIContext& editorContext, FloatParameter& horizontal, FloatParameter& vertical,
                                BoolParameter* enabledBy)
-    : ParameterControl{editorContext, ElementFlags::drawsRaw, horizontal}, parameterX{horizontal},
+    : PointerFollowing{editorContext, ElementFlags::drawsRaw, horizontal}, parameterX{horizontal},
       parameterY{vertical}, enableParameter{enabledBy} {
     listenTo(parameterY);
-    if (enableParameter != nullptr)
-        listenTo(*enableParameter);
+    listenToIfAny(enableParameter);
 }
 
 bool UIXYController::isInPad(IntPoint point) const {
@@ -90,11 +89,6 @@ void UIXYController::handleDrag(IntPoint point, IntPoint delta, MouseState state
 void UIXYController::dragEnded() {
     gestureX.reset();
     gestureY.reset();
-    invalidateAll();
-}
-
-void UIXYController::handleHover(IntPoint point, IntPoint, MouseState) {
-    lastPointer = point;
     invalidateAll();
 }
 

@@ -8,11 +8,12 @@
 #include "zandrel/client/float_parameters.h"
 #include "zandrel/client/stepped_parameters.h"
 #include "zandrel/controls/parameter_control.h"
+#include "zandrel/controls/pointer_following.h"
 
 namespace halvorn {
 
 /// The control's own parameter, which hears of the hovering, is the horizontal one.
-class UIXYController : public zandrel::ParameterControl<zandrel::FloatParameter> {
+class UIXYController : public zandrel::PointerFollowing<zandrel::ParameterControl<zandrel::FloatParameter>> {
 public:
     /// The pad looks disabled while `enabledBy`, if there is one, is off.
     UIXYController(zandrel::UIContext& editorContext, zandrel::FloatParameter& horizontal,
@@ -38,7 +39,6 @@ public:
                                               bool isDoubleClick, zandrel::MouseState state) override;
     void handleDrag(zandrel::IntPoint point, zandrel::IntPoint delta, zandrel::MouseState state) override;
     void dragEnded() override;
-    void handleHover(zandrel::IntPoint point, zandrel::IntPoint delta, zandrel::MouseState) override;
     void drawRawLayer(zandrel::ImageView<zandrel::ColorRgba8> layer, zandrel::DirtyRects rects) override;
 
 private:
@@ -57,7 +57,6 @@ private:
     std::optional<zandrel::EditGesture> gestureY;
     bool lockX = false;
     bool lockY = false;
-    zandrel::IntPoint lastPointer;
 };
 
 } // namespace halvorn

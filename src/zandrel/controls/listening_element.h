@@ -22,6 +22,11 @@ public:
 protected:
     void listenTo(Parameter& followed) { watch.add(followed); }
 
+    void listenToIfAny(Parameter* followed) {
+        if (followed != nullptr)
+            listenTo(*followed);
+    }
+
 private:
     void joinedTree() final { watch.start(); }
     void leavingTree() final { watch.stop(); }

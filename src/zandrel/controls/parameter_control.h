@@ -27,6 +27,9 @@ public:
     }
 
 protected:
+    /// Normalized, in the precision of drawing.
+    [[nodiscard]] float shownValue() const { return static_cast<float>(parameter.normalizedValue()); }
+
     Kind& parameter;
 
 private:

@@ -14,8 +14,7 @@ public:
     void updateLayout() override { filmstrip.setFrameSize(size()); }
 
     void drawRawLayer(ImageView<ColorRgba8> layer, DirtyRects rects) override {
-        blendPictureInRects(filmstrip.selectFrame(static_cast<float>(parameter.normalizedValue())), layer,
-                            rects);
+        blendPictureInRects(filmstrip.selectFrame(shownValue()), layer, rects);
     }
 
 protected:

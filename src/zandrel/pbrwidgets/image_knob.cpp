@@ -1,6 +1,5 @@
 #include "zandrel/pbrwidgets/image_knob.h"
 
-#include "zandrel/controls/inscribed_circle.h"
 #include "zandrel/gui/context.h"
 
 namespace zandrel {
@@ -18,7 +17,7 @@ void UIImageKnob::prepareKnobMipmap(ResampleScratch& scratch) {
 
 KnobPose UIImageKnob::pose() const {
     const auto angle = static_cast<float>(valueAngle() + std::numbers::pi / 2);
-    return {.center = InscribedCircle{size()}.center,
+    return {.center = circle().center,
             .turn = {std::cos(angle), std::sin(angle)},
             .emissive = isDragged()   ? emissiveDragged
                         : isHovered() ? emissiveHovered

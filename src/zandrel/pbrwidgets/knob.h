@@ -1,17 +1,17 @@
 /// A rotary control. Dragging up raises the value, finely with Ctrl or Shift; a double click or Alt goes
-/// to the default. Only the circle inscribed in the element can be grabbed.
+/// to the default.
 #pragma once
 
-#include "zandrel/controls/drag_control.h"
 #include "zandrel/controls/eased_amount.h"
 #include "zandrel/controls/parameter_kinds.h"
+#include "zandrel/controls/rotary.h"
 #include "zandrel/pbrwidgets/knob_look.h"
 
 #include <numbers>
 
 namespace zandrel {
 
-class UIKnob : public DragControl<>, public KnobLook {
+class UIKnob : public Rotary<>, public KnobLook {
 public:
     UIKnob(UIContext& editorContext, NumericParameter controlled);
 
@@ -28,11 +28,9 @@ public:
     [[nodiscard]] float trailOriginAngle() const;
     [[nodiscard]] float valueAngle() const;
 
-    MousePressResult handleMouseDown(IntPoint point, MouseButton button, bool isDoubleClick,
-                                     MouseState state) override;
     void handleHover(IntPoint point, IntPoint delta, MouseState) override;
+    void dragStarted() override;
     void handleDrag(IntPoint point, IntPoint delta, MouseState state) override;
-    void dragEnded() override;
     void pointerLeft() override;
     void stepAnimation(double dt, double time) override;
     void drawPbrLayers(const PbrLayers& layers, DirtyRects rects) override;
@@ -50,8 +48,7 @@ protected:
 private:
     EasedAmount<> hoverAmount; ///< Follows the drag, which presses the knob in.
     bool pointerInside = false;
-    float dragStartValue = 0; ///< Normalized, as of the last movement that changed it.
-    double dragDistance = 0;  ///< Since then, in heights of the element.
+    double dragDistance = 0; ///< Since `dragPosition` last changed, in heights of the element.
 };
 
 } // namespace zandrel

@@ -1,4 +1,3 @@
-#include "zandrel/controls/inscribed_circle.h"
 #include "zandrel/controls/surface.h"
 #include "zandrel/graphics/draw.h"
 #include "zandrel/pbrwidgets/knob.h"
@@ -76,15 +75,15 @@ void UIKnob::drawTrail(const PbrLayers& layers, DirtyRects rects) {
     if (isDragged())
         lit = withMoreEmissive(lit, lit.a);
 
-    const InscribedCircle circle{size()};
+    const InscribedCircle outline = circle();
     const FloatPoint offset =
-        FloatPoint{look.trailOffsetX, look.trailOffsetY} * (circle.radius * look.knobRadius);
+        FloatPoint{look.trailOffsetX, look.trailOffsetY} * (outline.radius * look.knobRadius);
     for (const IntRect rect : rects) {
-        const FloatPoint center = circle.center + offset - toFloat(rect.origin());
+        const FloatPoint center = outline.center + offset - toFloat(rect.origin());
         const auto fillArc = [&](float from, float to, ColorRgba8 color) {
             fillRingSector(layers.diffuse.crop(rect), center.x, center.y,
-                           circle.radius * look.trailRadiusInner, circle.radius * look.trailRadiusOuter, from,
-                           to, color);
+                           outline.radius * look.trailRadiusInner, outline.radius * look.trailRadiusOuter,
+                           from, to, color);
         };
         fillArc(startAngle(), litFrom, look.unlitTrailColor);
         fillArc(litFrom, litTo, lit);
@@ -94,14 +93,14 @@ void UIKnob::drawTrail(const PbrLayers& layers, DirtyRects rects) {
 
 void UIKnob::drawKnob(const PbrLayers& layers, DirtyRects rects) {
     const KnobLook look = paintedLook();
-    const InscribedCircle circle{size()};
+    const InscribedCircle outline = circle();
     const float value = valueAngle();
     const std::uint8_t emissive = isDragged()     ? look.knobEmissiveDragged
                                   : pointerInside ? look.knobEmissiveHovered
                                                   : look.knobEmissiveIdle;
     for (const IntRect rect : rects) {
-        const BodyPainter painter{layers.crop(rect), look, circle.center - toFloat(rect.origin()),
-                                  circle.radius * look.knobRadius, hoverAmount.value()};
+        const BodyPainter painter{layers.crop(rect), look, outline.center - toFloat(rect.origin()),
+                                  outline.radius * look.knobRadius, hoverAmount.value()};
         painter.paintRelief();
         painter.paintFace(emissive);
         painter.paintDots(value);

@@ -88,7 +88,7 @@ IntRect UISlider::handleRect(float value) const {
 }
 
 void UISlider::drawIntoBuffers(const PbrLayers& buffers, const PbrOpacities& opacities) {
-    const auto value = static_cast<float>(parameter.normalizedValue());
+    const float value = shownValue();
     const IntRect track = trackRect();
     fillPixels(buffers.depth.clip(track), {trackDepth});
     fillPixels(opacities.diffuse.clip(track), opaque);
