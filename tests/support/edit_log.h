@@ -11,7 +11,7 @@ namespace support {
 /// Declare it after the parameters and before the editor, which may end a gesture as it goes.
 class EditLog final : public zandrel::IEditReceiver {
 public:
-    template <class... Parameters>
+    template <typename... Parameters>
     explicit EditLog(Parameters&... parameters) {
         (parameters.reportEditsTo(*this), ...);
     }

@@ -7,7 +7,7 @@
 namespace support {
 
 /// `pixelAt(x, y)` gives the pixels.
-template <class PixelAt>
+template <typename PixelAt>
 auto drawnImage(int width, int height, PixelAt pixelAt) {
     zandrel::OwnedImage<decltype(pixelAt(0, 0))> image{width, height};
     for (int y = 0; y < height; ++y) {
@@ -17,7 +17,7 @@ auto drawnImage(int width, int height, PixelAt pixelAt) {
     return image;
 }
 
-template <class Pixel>
+template <typename Pixel>
 Bytes pngFileOf(const zandrel::OwnedImage<Pixel>& image) {
     const auto depth = mosaro::SampleDepth{sizeof(zandrel::ChannelOf<Pixel>) - 1};
     mosaro::RasterImage raster{mosaro::makePixelFormat(zandrel::PixelTraits<Pixel>::channelCount, depth),

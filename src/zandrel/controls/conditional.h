@@ -7,7 +7,7 @@
 
 namespace zandrel {
 
-template <class Widget>
+template <typename Widget>
 class Conditional : public Widget {
 public:
     using Widget::Widget;

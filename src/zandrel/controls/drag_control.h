@@ -11,13 +11,13 @@
 
 namespace zandrel {
 
-template <class Kind = Parameter, class Base = UIElement>
+template <typename Kind = Parameter, typename Base = UIElement>
 class DragControl : public ParameterControl<Kind, Base> {
 public:
     DragControl(UIContext& editorContext, ElementFlags elementFlags, Kind& controlled,
                 float initialSensitivity)
-        : ParameterControl<Kind, Base>{editorContext, elementFlags, controlled}, sensitivityFactor{
-                                                                                     initialSensitivity} {}
+        : ParameterControl<Kind, Base>{editorContext, elementFlags, controlled},
+          sensitivityFactor(initialSensitivity) {}
 
     /// The change of the normalized value for a drag as long as the widget.
     [[nodiscard]] float sensitivity() const { return sensitivityFactor; }

@@ -8,7 +8,7 @@
 
 namespace zandrel {
 
-template <std::derived_from<Parameter> Kind, class Base = UIElement>
+template <std::derived_from<Parameter> Kind, typename Base = UIElement>
 class ParameterControl : public ListeningElement<Base> {
 public:
     ParameterControl(UIContext& editorContext, ElementFlags elementFlags, Kind& controlled)

@@ -10,7 +10,7 @@
 namespace zandrel {
 
 /// `mix` of each channel, rounded down.
-template <class Pixel>
+template <typename Pixel>
 [[nodiscard]] constexpr Pixel mixColors(Pixel from, Pixel to, float amount) {
     return mapChannels([=](float a, float b) { return saturatingCast<ChannelOf<Pixel>>(mix(a, b, amount)); },
                        from, to);

@@ -7,7 +7,7 @@ namespace {
 
 enum Task { diffuseTask, materialTask, depthTask, taskCount };
 
-template <class Pixel>
+template <typename Pixel>
 void resizeImage(const OwnedImage<Pixel>& source, IntPoint size, OwnedImage<Pixel>& scaled,
                  ResampleFilter filter) {
     ResampleScratch scratch;

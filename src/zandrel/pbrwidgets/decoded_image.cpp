@@ -21,9 +21,10 @@ OwnedImage<ColorL16> averageChannels(const RasterImage& rgb) {
     using ColorRgb8 = Color<std::uint8_t, ChannelLayout::rgb>;
     OwnedImage<ColorL16> depth{rgb.width(), rgb.height()};
     for (int y = 0; y < depth.height(); ++y) {
-        std::transform(
-            rgb.row<ColorRgb8>(y), rgb.row<ColorRgb8>(y) + rgb.width(), depth.view().row(y),
-            [](ColorRgb8 c) { return ColorL16{static_cast<std::uint16_t>((c.r + c.g + c.b) * 257 / 3)}; });
+        for (int x = 0; x < depth.width(); ++x) {
+            const auto [r, g, b] = rgb.row<ColorRgb8>(y)[x];
+            depth.view().at(x, y).l = static_cast<std::uint16_t>((r + g + b) * eightToSixteenBits / 3);
+        }
     }
     return depth;
 }

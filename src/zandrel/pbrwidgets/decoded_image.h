@@ -10,6 +10,9 @@ namespace zandrel {
 /// The bytes of a JPEG, PNG, QOI or ZELK file.
 using PictureFile = std::span<const std::uint8_t>;
 
+/// The factor that takes full scale at 8 bits to full scale at 16.
+inline constexpr int eightToSixteenBits = 257;
+
 [[nodiscard]] OwnedImage<ColorRgba8> decodeRgba8(PictureFile file);
 
 /// The emissive picture's grey becomes the alpha. Pictures of different sizes are fatal.
@@ -20,7 +23,7 @@ using PictureFile = std::span<const std::uint8_t>;
 [[nodiscard]] OwnedImage<ColorL16> decodeDepthMap(PictureFile file);
 
 /// Takes over the pixels of an image whose format is `Pixel`, without copying them.
-template <class Pixel>
+template <typename Pixel>
 [[nodiscard]] OwnedImage<Pixel> takePixels(mosaro::RasterImage image) {
     const ImageView<Pixel> pixels{image.width(), image.height(), image.pitch(), image.row<Pixel>(0)};
     return {HeapBlock{reinterpret_cast<std::byte*>(image.takeStorage().allocation.release())}, pixels};

@@ -9,7 +9,7 @@
 namespace zandrel {
 namespace {
 
-template <class Level>
+template <typename Level>
 OwnedImage<ColorL16> toGrey(ImageView<const ColorRgba8> frame, Level levelOf) {
     OwnedImage<ColorL16> grey{frame.width, frame.height};
     for (int y = 0; y < frame.height; ++y) {
@@ -20,11 +20,11 @@ OwnedImage<ColorL16> toGrey(ImageView<const ColorRgba8> frame, Level levelOf) {
 }
 
 int redLevel(ColorRgba8 color) {
-    return color.r * 257;
+    return color.r * eightToSixteenBits;
 }
 
 int meanLevel(ColorRgba8 color) {
-    return nearest(static_cast<float>((color.r + color.g + color.b) * 257) / 3.0f);
+    return nearest(static_cast<float>((color.r + color.g + color.b) * eightToSixteenBits) / 3.0f);
 }
 
 /// Bilinear samples at one position of several images. The position lies between the centres of their
@@ -50,7 +50,7 @@ public:
     }
 
 private:
-    template <class Pixel, class Widen>
+    template <typename Pixel, typename Widen>
     auto interpolate(ImageView<const Pixel> image, Widen widen) const -> decltype(widen(Pixel{})) {
         const auto alongRow = [&](int y) {
             const Pixel* const left = image.row(y) + corner.x;
@@ -84,7 +84,7 @@ void FiveFrameBody::paint(const PbrLayers& layers, DirtyRects rects, const KnobP
         const float coverage = sampler.level(scaledOpacity);
         if (coverage <= 0)
             return;
-        const auto weight = nearest<std::uint8_t>(coverage / 257.0f);
+        const auto weight = nearest<std::uint8_t>(coverage / eightToSixteenBits);
         if (look.paintDiffuse) {
             const ColorRgba8 color = sampler.nearestColor(scaledDiffuse);
             ColorRgba8& pixel = layers.diffuse.at(x, y);

@@ -33,7 +33,7 @@ struct KnobPose {
 
     /// Calls `paint(x, y, position)` for each pixel of `rects` that shows a position inside a picture of
     /// `pictureSize`, which has `scale` samples to the pixel.
-    template <class Paint>
+    template <typename Paint>
     void forEachCoveredPixel(DirtyRects rects, IntPoint pictureSize, float scale, Paint paint) const {
         const FloatPoint size = toFloat(pictureSize);
         for (const IntRect rect : rects) {

@@ -5,13 +5,13 @@
 namespace zandrel {
 namespace {
 
-template <class Pixel>
+template <typename Pixel>
 ImageView<Pixel> frameOf(ImageView<Pixel> strip, auto which) {
     const int side = strip.height;
     return strip.crop(IntRect::fromSize(static_cast<int>(which) * side, 0, side, side));
 }
 
-template <class Pixel>
+template <typename Pixel>
 Owned<KnobImage> takeStrip(mosaro::RasterImage image, auto frameCount) {
     if (image.height() == 0 || image.width() / static_cast<int>(frameCount) < image.height())
         return nullptr;

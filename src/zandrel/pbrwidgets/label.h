@@ -38,7 +38,7 @@ public:
     void drawPbrLayers(const PbrLayers& layers, DirtyRects rects) override;
 
 private:
-    template <class Value>
+    template <typename Value>
     void change(Value& setting, Value newValue) {
         invalidateAll();
         setting = newValue;

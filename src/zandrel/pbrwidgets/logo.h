@@ -11,8 +11,8 @@ namespace zandrel {
 class UILogo : public UIElement, public WebLink {
 public:
     UILogo(UIContext& editorContext, OwnedImage<ColorRgba8> logoPicture)
-        : UIElement{editorContext, ElementFlags::drawsPbr | ElementFlags::animated}, picture{std::move(
-                                                                                         logoPicture)} {}
+        : UIElement{editorContext, ElementFlags::drawsPbr | ElementFlags::animated},
+          picture(std::move(logoPicture)) {}
 
     float animationRate = 30;      ///< Per second.
     std::uint8_t emissiveBase = 0; ///< Over the whole element.

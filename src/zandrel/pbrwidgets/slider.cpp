@@ -11,6 +11,13 @@ constexpr float railOverhangPixels = 2;
 constexpr int hoverEmissive = 50;
 constexpr ColorL8 opaque{255};
 
+// Depths of the handle: three for the double ridge, and two for the other styles.
+constexpr std::uint16_t foot = 15000;
+constexpr std::uint16_t crest = 65535;
+constexpr std::uint16_t saddle = 51400;
+constexpr std::uint16_t low = 20000;
+constexpr std::uint16_t high = 50000;
+
 void drawHandleRelief(ImageView<ColorL16> depth, IntRect handle, HandleStyle style) {
     const auto slope = [&](int top, int bottom, std::uint16_t from, std::uint16_t to) {
         fillDepthGradient(depth, {handle.x1, top, handle.x2, bottom}, {from}, {to}, Orientation::vertical);
@@ -22,21 +29,21 @@ void drawHandleRelief(ImageView<ColorL16> depth, IntRect handle, HandleStyle sty
     case HandleStyle::doubleRidge: {
         const int upperCrest = (3 * top + bottom + 2) / 4;
         const int lowerCrest = (top + 3 * bottom + 2) / 4;
-        slope(top, upperCrest, 15000, 65535);
-        slope(upperCrest, middle, 65535, 51400);
-        slope(middle, lowerCrest, 51400, 65535);
-        slope(lowerCrest, bottom, 65535, 15000);
+        slope(top, upperCrest, foot, crest);
+        slope(upperCrest, middle, crest, saddle);
+        slope(middle, lowerCrest, saddle, crest);
+        slope(lowerCrest, bottom, crest, foot);
         break;
     }
     case HandleStyle::ridge:
-        slope(top, middle, 20000, 50000);
-        slope(middle, bottom, 50000, 20000);
+        slope(top, middle, low, high);
+        slope(middle, bottom, high, low);
         break;
     case HandleStyle::groove:
-        slope(top, middle, 50000, 20000);
-        slope(middle, bottom, 20000, 50000);
+        slope(top, middle, high, low);
+        slope(middle, bottom, low, high);
         break;
-    case HandleStyle::flat: fillPixels(depth.clip(handle), {50000}); break;
+    case HandleStyle::flat: fillPixels(depth.clip(handle), {high}); break;
     }
 }
 

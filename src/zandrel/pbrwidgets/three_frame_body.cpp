@@ -11,8 +11,8 @@ using enum KnobImage::ThreeFrame;
 void layOver(ColorRgba8& pixel, ColorRgbaf32 sample, int fourthByte) {
     if (sample.a <= 0)
         return;
-    const ColorRgba8 color =
-        mapChannels([](float channel) { return nearest<std::uint8_t>(channel / 257.0f); }, sample);
+    const ColorRgba8 color = mapChannels(
+        [](float channel) { return nearest<std::uint8_t>(channel / eightToSixteenBits); }, sample);
     // Filters overshoot, so a colour can exceed its own coverage and the sum 255.
     const auto add = [coverage = color.a](int under, int over) {
         return static_cast<std::uint8_t>(std::min(255, under * (255 - coverage) / 255 + over));

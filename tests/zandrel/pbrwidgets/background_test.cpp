@@ -29,7 +29,7 @@ struct Background : testing::Test {
     BackgroundPictures pictures{files[0], files[1], files[2], files[3], files[4]};
 };
 
-template <class Pixel>
+template <typename Pixel>
 void expectResampled(ImageView<Pixel> map, const OwnedImage<Pixel>& picture, ResampleFilter filter) {
     ResampleScratch scratch;
     OwnedImage<Pixel> expected{map.width, map.height};

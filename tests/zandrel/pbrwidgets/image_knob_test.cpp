@@ -12,7 +12,7 @@ using namespace zandrel;
 using namespace support;
 
 /// A strip whose frames are each of one colour.
-template <class Pixel>
+template <typename Pixel>
 Bytes flatFrames(std::initializer_list<Pixel> frames, int side = 8) {
     return pngFileOf(drawnImage(side * static_cast<int>(frames.size()), side,
                                 [&](int x, int) { return frames.begin()[x / side]; }));
