@@ -78,7 +78,7 @@ struct Gallery : testing::Test {
         user.tick(1);
     }
 
-    template <class Widget, class... Arguments>
+    template <typename Widget, typename... Arguments>
     Widget& add(IntRect box, Arguments&&... arguments) {
         Widget& widget = editor.place<Widget>(box, std::forward<Arguments>(arguments)...);
         widgets.push_back(&widget);

@@ -1,8 +1,10 @@
-/// The widgets that the product's editor does not show, for what holds for every one of them.
+/// The controls of the library, each alone in an editor, for what holds for every one of them.
 
 #include "halvorn/gui/clickable_value.h"
 #include "halvorn/gui/cond_knob.h"
+#include "halvorn/gui/cond_switch.h"
 #include "halvorn/gui/dropdown.h"
+#include "halvorn/gui/push_radio.h"
 #include "halvorn/gui/radio_button_set.h"
 #include "halvorn/gui/raw_layer.h"
 #include "halvorn/gui/raw_slider.h"
@@ -17,6 +19,7 @@
 #include "zandrel/flatwidgets/filmstrip_slider.h"
 #include "zandrel/flatwidgets/image_switch.h"
 #include "zandrel/graphics/text_face.h"
+#include "zandrel/pbrwidgets/image_knob.h"
 #include "zandrel/pbrwidgets/param_hint.h"
 #include "zandrel/pbrwidgets/slider.h"
 #include "zandrel/pbrwidgets/text_box.h"
@@ -98,6 +101,11 @@ struct Stage {
         return editor.makeChild<Widget>(std::forward<Arguments>(arguments)...);
     }
 
+    UIElement& makeImageKnob(const Bytes& file, NumericParameter controlled) {
+        knobImage = loadKnobImage(file);
+        return make<UIImageKnob>(*knobImage, controlled);
+    }
+
     [[nodiscard]] PictureView frame(int index) const {
         return strip.view().crop(IntRect::fromSize(0, index * frameSide, frameSide, frameSide));
     }
@@ -133,6 +141,7 @@ struct Stage {
     StrictHost host;
     Font font{textFaceFile()};
     const OwnedImage<ColorRgba8> strip = fillingDisc();
+    Owned<KnobImage> knobImage;
     PlainEditor editor;
     UIElement& widget;
     EditorHarness user{editor};
@@ -173,6 +182,24 @@ constexpr Exhibit exhibits[] = {
          knob.addEnablingCondition(s.power, 1);
          knob.linkConditions = true;
          return knob;
+     }},
+    {"FiveFrameKnob", [](Stage& s) -> UIElement& { return s.makeImageKnob(fiveFrameKnobFile(32), s.level); }},
+    {"ThreeFrameKnob",
+     [](Stage& s) -> UIElement& { return s.makeImageKnob(threeFrameKnobFile(32), s.shape); }},
+    {"CondSwitch",
+     [](Stage& s) -> UIElement& {
+         auto& lever = s.make<UICondSwitch>(s.power);
+         lever.addEnablingCondition(s.shape, 2);
+         lever.linkConditions = true;
+         return lever;
+     },
+     {32, 48}},
+    {"PushRadio",
+     [](Stage& s) -> UIElement& {
+         auto& selector = s.make<UIPushRadio>(s.shape, &s.power);
+         selector.setButtonRects(std::array<IntRect, 3>{{{0, 0, 72, 22}, {0, 25, 72, 47}, {0, 50, 72, 72}}});
+         selector.enableOnClick = true;
+         return selector;
      }},
     {.name = "ClickableValue",
      .make = [](Stage& s) -> UIElement& { return s.make<UIClickableValue>(s.level, 5.0f); },
