@@ -219,6 +219,15 @@ TEST(Png, DamagedFiles) {
     EXPECT_NE(samplesOf(decoded(pngFile(3, chunk("PLTE", Bytes(3)), 29))), earlier);
 }
 
+TEST(Png, InflatingEndsWithTheData) {
+    // In these cut streams, zeros decode as one match after another: of no bytes, or of 227.
+    for (const auto file : {samples::endlessLongMatches(), samples::endlessEmptyMatches()}) {
+        const AllocationCounter allocations;
+        EXPECT_STREQ(decoded(file).errorMessage(), decodingFailed);
+        ASSERT_LT(allocations.bytes(), 100'000u);
+    }
+}
+
 TEST(Png, WriterRefusals) {
     MemoryStream stream;
     EXPECT_FALSE(writePngImage({rgb8, 1, 1}, stream, 1));

@@ -1,5 +1,6 @@
 // The one copy of stb_image: PNG only, without global state, and with every byte that a damaged
-// file can make it read given a value. The build does the same for its stack.
+// file can make it read given a value. The build does the same for its stack, and mends one line
+// of its inflate (see CMakeLists.txt).
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,4 +37,4 @@ void copyBytes(void* target, const void* source, std::size_t count) {
 #define STBI_NO_THREAD_LOCALS
 #define STB_IMAGE_IMPLEMENTATION
 #define memcpy copyBytes // NOLINT(readability-identifier-naming)
-#include <stb/stb_image.h>
+#include <stb_image_mended.h>
