@@ -160,6 +160,17 @@ TEST(Jpeg, NamesEachFault) {
     }
 }
 
+TEST(Jpeg, ScansCannotGoOnForEver) {
+    Bytes longestProgression;
+    for (int shift = 13; shift >= 0; --shift) {
+        const std::uint8_t approximation = (shift == 13 ? 0 : (shift + 1) << 4) | shift;
+        longestProgression =
+            longestProgression + greyScan(0, 0, approximation) + greyScan(1, 63, approximation);
+    }
+    EXPECT_EQ(errorOf(progressive(longestProgression)), none);
+    EXPECT_EQ(errorOf(progressive(longestProgression + greyScan(5, 5, 0))), badSuccessiveApproximation);
+}
+
 TEST(Jpeg, EntropyCodedDataByHand) {
     EXPECT_EQ(samplesOf(decoded(Pieces{}.file())), Samples(64, 133));
     const auto twoBlocks = [](const Bytes& data) {

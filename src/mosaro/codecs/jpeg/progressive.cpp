@@ -164,7 +164,11 @@ JpegError decodeScan(Input& input, MarkerParser& parser, const CoefficientArrays
 
 /// Decodes every scan up to the end of the image.
 JpegError startProgressive(Input& input, MarkerParser& parser, const CoefficientArrays& arrays) {
-    for (;;) {
+    // Ten bytes of a file buy a pass over the whole picture. A valid file sends each coefficient at
+    // most once for every shift, so no more than that is worked through.
+    const Headers& headers = parser.headers();
+    int coefficientsLeft = headers.frame.componentCount * blockSize * (maxApproximationShift + 1);
+    while (coefficientsLeft >= 0) {
         Marker marker{};
         if (const JpegError error = parser.parseMarkers(marker); failed(error)) {
             return error;
@@ -175,7 +179,10 @@ JpegError startProgressive(Input& input, MarkerParser& parser, const Coefficient
         if (const JpegError error = decodeScan(input, parser, arrays); failed(error)) {
             return error;
         }
+        const Scan& scan = headers.scan;
+        coefficientsLeft -= scan.componentCount * (scan.spectralEnd - scan.spectralStart + 1);
     }
+    return JpegError::badSuccessiveApproximation;
 }
 
 Block dequantise(const Coefficients& coefficients, const QuantisationTable& table) {
