@@ -1,4 +1,5 @@
 #include "mosaro/codecs/zelk/zelk_codecs.h"
+#include "support/allocation_counter.h"
 #include "support/raster_images.h"
 #include "zelk/zelk_encoder.h"
 
@@ -167,6 +168,17 @@ TEST(Zelk, HeaderAndCompression) {
     }
     EXPECT_FALSE(decoded(header(1, 1, 1, 8) + Bytes(3)).hasPixels());
     EXPECT_FALSE(decoded(header(1, 1, 1, 10) + Bytes(4)).hasPixels());
+}
+
+TEST(Zelk, BelievesAStreamSizeOnlyIfTheBlockCanYieldIt) {
+    // One literal zero, a match of 4 + 15 + 4,000 x 255 more, and five literals.
+    const Bytes block = Bytes{0x1F, 0, 1, 0} + Bytes(4000, 255) + Bytes{0, 0x50} + Bytes(5);
+    EXPECT_TRUE(decoded(header(1, 1, 1, 8, 1) + Bytes{0, 0x0F, 0x90, 0x79} + block).hasPixels());
+
+    const Bytes boastful = header(1, 1, 1, 8, 1) + Bytes{0x7F, 0, 0, 0} + block;
+    const AllocationCounter allocations;
+    EXPECT_FALSE(decoded(boastful).hasPixels());
+    EXPECT_LT(allocations.bytes(), 100'000u);
 }
 
 TEST(Zelk, TooWideForAnImage) {

@@ -48,12 +48,13 @@ HeapBlock decodeOps(std::span<const std::uint8_t> ops, const ZelkInfo& info) {
 
 HeapBlock decodeCompressedOps(std::span<const std::uint8_t> body, const ZelkInfo& info) {
     constexpr std::size_t largestSize = std::numeric_limits<int>::max();
+    constexpr std::size_t bestLz4Ratio = 255;
     if (body.size() < sizeof(std::uint32_t)) {
         return nullptr;
     }
     const std::size_t size = loadBigEndian<std::uint32_t>(body.data());
     const auto compressed = body.subspan(sizeof(std::uint32_t));
-    if (size > largestSize || compressed.size() > largestSize) {
+    if (size > largestSize || compressed.size() > largestSize || size > bestLz4Ratio * compressed.size()) {
         return nullptr;
     }
     // Zeroed, because a damaged block can refer to bytes that it has not written yet.
