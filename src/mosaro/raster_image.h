@@ -27,6 +27,8 @@ public:
     ~RasterImage() = default;
 
     /// Replaces the image by the JPEG, PNG, QOI or ZELK picture in `bytes`, converted as `flags` ask.
+    /// Time and memory follow the size that the file declares, not its length: thirty bytes can
+    /// stand for 400 million pixels.
     bool decodeFromBytes(std::span<const std::uint8_t> bytes, DecodeFlags flags = {});
 
     /// Costs one allocation, or none when format and storage already suit.

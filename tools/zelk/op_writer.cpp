@@ -18,7 +18,7 @@ public:
     }
 
     void putPixel(const Pixel& pixel, const Neighbours& neighbours) override {
-        const Delta delta{pixel, predict(neighbours), 8};
+        const Delta delta = Delta::between(predict(neighbours), pixel, 8);
         const int alphaStep = wrapSigned(pixel.a - neighbours.previous.a, 8);
         const auto cacheIndex = std::ranges::find(cache, pixel) - cache.begin();
         // Where both take one byte, the delta repeats more often, which LZ4 turns to account.
@@ -153,7 +153,7 @@ public:
             put(0b11101, 5);
             put(alphaStep, 5);
         }
-        if (!putDelta({pixel, neighbours.mean(), 10})) {
+        if (!putDelta(Delta::between(neighbours.mean(), pixel, 10))) {
             const bool isGrey = pixel.r == pixel.g && pixel.g == pixel.b;
             putLiteral(isGrey ? 0xFC : 0xFD, pixel, !isGrey);
         }

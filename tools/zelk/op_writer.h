@@ -44,10 +44,11 @@ constexpr bool fitsSigned(int value, int bits) {
 
 /// A colour less its prediction, with red and blue relative to green.
 struct Delta {
-    Delta(const Pixel& pixel, const Pixel& predicted, int sampleBits)
-        : green{wrapSigned(pixel.g - predicted.g, sampleBits)}, red{wrapSigned(pixel.r - predicted.r - green,
-                                                                               sampleBits)},
-          blue{wrapSigned(pixel.b - predicted.b - green, sampleBits)} {}
+    static Delta between(const Pixel& predicted, const Pixel& pixel, int sampleBits) {
+        const int green = wrapSigned(pixel.g - predicted.g, sampleBits);
+        return {green, wrapSigned(pixel.r - predicted.r - green, sampleBits),
+                wrapSigned(pixel.b - predicted.b - green, sampleBits)};
+    }
 
     bool fits(int greenBits, int otherBits) const {
         return fitsSigned(green, greenBits) && fitsSigned(red, otherBits) && fitsSigned(blue, otherBits);

@@ -63,11 +63,14 @@ std::uint8_t* putChunk(std::uint8_t* out, std::string_view type, std::span<const
 
 /// stb_image_write knows 8-bit samples only, so here it lends just its deflate and its checksum.
 Bytes encode16Bit(const RasterImage& image) {
+    constexpr int colourBit = 2;
+    constexpr int alphaBit = 4;
+    // Width, height, bit depth, colour type, and three methods that are all 0.
     std::array<std::uint8_t, 13> header{};
     storeBigEndian(header.data(), static_cast<std::uint32_t>(image.width()));
     storeBigEndian(&header[4], static_cast<std::uint32_t>(image.height()));
     header[8] = 16;
-    header[9] = (hasColour(image.format()) ? 2 : 0) | (hasAlpha(image.format()) ? 4 : 0);
+    header[9] = (hasColour(image.format()) ? colourBit : 0) | (hasAlpha(image.format()) ? alphaBit : 0);
 
     const Bytes rows = compress16BitRows(image);
     const std::size_t size = pngSignature.size() + header.size() + rows.size + 3 * chunkOverhead;

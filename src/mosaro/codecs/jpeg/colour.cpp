@@ -12,6 +12,11 @@ constexpr int blueFromCb = 116130;
 constexpr int greenFromCr = -46802;
 constexpr int greenFromCb = -22554;
 
+// 0.299, 0.587 and 0.114, likewise.
+constexpr int redInGrey = 19595;
+constexpr int greenInGrey = 38470;
+constexpr int blueInGrey = 7471;
+
 /// Eight pixels, as 16-bit values that are not clamped yet.
 struct Colours {
     __m128i red, green, blue;
@@ -85,8 +90,8 @@ void convertToRgba(const SampleRow& samples, std::uint8_t* rgba, int width) {
 
 void convertToLuminance(const std::uint8_t* rgba, std::uint8_t* grey, int width) {
     for (int x = 0; x < width; ++x, rgba += 4) {
-        grey[x] =
-            static_cast<std::uint8_t>((19595 * rgba[0] + 38470 * rgba[1] + 7471 * rgba[2] + one / 2) >> 16);
+        const int sum = redInGrey * rgba[0] + greenInGrey * rgba[1] + blueInGrey * rgba[2];
+        grey[x] = static_cast<std::uint8_t>((sum + one / 2) >> 16);
     }
 }
 

@@ -10,11 +10,14 @@ namespace {
 
 constexpr int rgbaBytes = bytesPerPixel(PixelFormat::rgba8);
 
+bool hasQuarterSizeChroma(const Frame& frame) {
+    return frame.luma().blocksAcross == 2 && frame.luma().blocksDown == 2;
+}
+
 } // namespace
 
 Picture::Picture(const Frame& supportedFrame, PixelFormat outputFormat)
-    : frame{supportedFrame}, format{outputFormat}, expandsChroma{frame.luma().blocksAcross == 2 &&
-                                                                 frame.luma().blocksDown == 2},
+    : frame{supportedFrame}, format{outputFormat}, expandsChroma{hasQuarterSizeChroma(frame)},
       samplePitch{divideRoundingUp(frame.width, colourGroup) * colourGroup},
       rowBytes{static_cast<std::size_t>(frame.width) * bytesPerPixel(format)},
       // RGBA is converted in place, where a row's last group spills into the next row, or this margin.

@@ -3,12 +3,7 @@
 
 #include "mosaro/codecs/byte_order.h"
 
-#include <limits>
-
 namespace mosaro {
-
-/// A run that outlasts any image.
-inline constexpr int endlessRun = std::numeric_limits<int>::max();
 
 class OpBits {
 public:

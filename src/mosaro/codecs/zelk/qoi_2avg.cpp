@@ -1,4 +1,4 @@
-#include "mosaro/codecs/zelk/op_bits.h"
+#include "mosaro/codecs/byte_order.h"
 #include "mosaro/codecs/zelk/zelk_codecs.h"
 #include "mosaro/scanline.h"
 
@@ -39,10 +39,9 @@ constexpr Rgba packDelta(int green, int red, int blue) {
 
 constexpr auto smallDeltas = [] {
     std::array<Rgba, opCached> deltas{};
-    for (int op = 0; Rgba & delta : deltas) {
+    for (int op = 0; op < opCached; ++op) {
         const int bias = op < 0x40 ? 1 : 2;
-        delta = packDelta((op >> 4) - 4, (op >> 2 & 3) - bias, (op & 3) - bias);
-        ++op;
+        deltas[op] = packDelta((op >> 4) - 4, (op >> 2 & 3) - bias, (op & 3) - bias);
     }
     return deltas;
 }();

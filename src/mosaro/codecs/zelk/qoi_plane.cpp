@@ -41,6 +41,7 @@ int readLongRun(OpBits& bits) {
         if (op >= opShortRun) {
             return {previous.grey, alpha, op == opLongRun ? readLongRun(bits) : op - opShortRun};
         }
+        // Alpha steps do not add up: each starts from the previous pixel. A step of 0 marks two literals.
         const int step = bits.read(4);
         if (step == 0) {
             return {bits.read(8), bits.read(8)};

@@ -7,7 +7,12 @@
 
 #include "mosaro/codecs/zelk/zelk.h"
 
+#include <limits>
+
 namespace mosaro {
+
+/// A run that outlasts any image.
+inline constexpr int endlessRun = std::numeric_limits<int>::max();
 
 /// A header that has passed its checks.
 struct ZelkInfo {
