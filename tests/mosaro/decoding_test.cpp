@@ -219,6 +219,14 @@ TEST(Png, DamagedFiles) {
     EXPECT_NE(samplesOf(decoded(pngFile(3, chunk("PLTE", Bytes(3)), 29))), earlier);
 }
 
+TEST(Png, TooManyPixelsAreRefusedFromTheHeader) {
+    Bytes file = pngFile(0, {}, 5);
+    file[18] = file[22] = 0x40; // 16,385 x 16,385
+    const AllocationCounter allocations;
+    EXPECT_STREQ(decoded(file).errorMessage(), decodingFailed);
+    EXPECT_LT(allocations.bytes(), 100'000u);
+}
+
 TEST(Png, InflatingEndsWithTheData) {
     // In these cut streams, zeros decode as one match after another: of no bytes, or of 227.
     for (const auto file : {samples::endlessLongMatches(), samples::endlessEmptyMatches()}) {

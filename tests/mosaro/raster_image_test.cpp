@@ -174,6 +174,17 @@ TEST(Conversion, RewritesOnlyWhenItMust) {
 
     EXPECT_TRUE(image.convertFormat(rgb8, storeBottomUp));
     EXPECT_EQ(image.pitch(), -24);
+
+    // Each asks for one thing that the layout before it lacks.
+    const std::pair<StorageFlags, int> pitches[]{{storeTopDown, 24},
+                                                 {StoragePadding{.border = 1}.flags(), 30},
+                                                 {storeContiguous, 24},
+                                                 {StoragePadding{.trailingLog2 = 1}.flags(), 27},
+                                                 {StoragePadding{.alignmentLog2 = 4}.flags(), 32}};
+    for (const auto& [flags, pitch] : pitches) {
+        EXPECT_TRUE(image.convertFormat(rgb8, flags));
+        EXPECT_EQ(image.pitch(), pitch);
+    }
     EXPECT_EQ(samplesOf(image), samples);
 }
 
