@@ -46,12 +46,14 @@ const FakeHost::Methods FakeHost::table{
                 reinterpret_cast<flp::SongPosition*>(value)->ticks = host.songPositionTicks;
             if (request == flp::HostRequest::setLatency)
                 host.latencyFrames = static_cast<int>(value);
+            host.onRequest(request);
             return std::intptr_t{0};
         },
     .parameterChanged =
         [](TFruityPlugHost* base, std::intptr_t hostTag, std::int32_t index, std::uint32_t value) {
             auto& host = static_cast<FakeHost&>(*base);
             host.record(hostTag, host.changes, {index, std::bit_cast<float>(value)});
+            host.onParameterChanged();
         },
     .midiOut =
         [](TFruityPlugHost* base, std::intptr_t hostTag, std::uint32_t message) {

@@ -5,6 +5,7 @@
 #include "zandrel/flp/types.h"
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <span>
 #include <string>
@@ -44,6 +45,10 @@ public:
     std::atomic<double> songPositionTicks = 0;
     /// As last announced; -1 before that.
     std::atomic<int> latencyFrames = -1;
+
+    /// Run inside the plug-in's calls, on its thread. Set them before there is a second one.
+    std::function<void()> onParameterChanged = [] {};
+    std::function<void(flp::HostRequest)> onRequest = [](flp::HostRequest) {};
 
 private:
     template <typename Item>

@@ -1,0 +1,37 @@
+// A few fixed seeds. For a long run (scripts/soak), ROUGH_HOST_SECONDS says how long to go on, and
+// ROUGH_HOST_SEED where to begin.
+#include "rough_host/workstation.h"
+
+#include <chrono>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace rough {
+namespace {
+
+constexpr long long fixedSeedCount = 3;
+
+long long setting(const char* name, long long otherwise) {
+    const char* text = std::getenv(name);
+    return text != nullptr ? std::stoll(text) : otherwise;
+}
+
+TEST(RoughHost, DoesThePlugInNoHarm) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::seconds{setting("ROUGH_HOST_SECONDS", 0)};
+    const long long first = setting("ROUGH_HOST_SEED", 1);
+    Tally tally;
+    for (long long seed = first; !HasFailure() && (seed < first + fixedSeedCount || Clock::now() < end);
+         ++seed) {
+        // Before the run, which may crash.
+        std::printf("seed %lld\n", seed);
+        std::fflush(stdout);
+        runWorkstation(seed, tally);
+    }
+    std::printf("%lld blocks gated, %lld reports answered\n", tally.gatedBlocks, tally.reports);
+    EXPECT_GT(tally.gatedBlocks, 0);
+    EXPECT_GT(tally.reports, 0);
+}
+
+} // namespace
+} // namespace rough
