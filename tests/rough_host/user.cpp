@@ -30,12 +30,12 @@ IntRect anyControl(Chance& chance) {
 void User::step() {
     HostWindow& window = instance.window;
     chance.doOneOf({
-        {80, [&] { useMouse(); }},
-        {6, [&] { window.animateAndPaint(); }},
-        {4, [&] { window.typeKey(chance.below(1000)); }},
-        {6, [&] { makeAnyRequest(instance, chance); }},
-        {2, [&] { handleWindow(); }},
-        {window.isOpen() ? 0 : 30, [&] { window.open(); }},
+        {400, [&] { useMouse(); }},
+        {20, [&] { window.typeKey(chance.below(1000)); }},
+        {10, [&] { makeAnyRequest(instance, chance); }},
+        {3, [&] { window.animateAndPaint(); }},
+        {1, [&] { handleWindow(); }},
+        {window.isOpen() ? 0 : 100, [&] { window.open(); }},
     });
 }
 
@@ -45,10 +45,10 @@ void User::answerReport() {
         return;
     ++reportDepth;
     chance.doOneOf({
-        {20, [] {}},
-        {4, [&] { const std::lock_guard waitForMixer{instance.mixerLock}; }},
-        {4, [&] { makeAnyRequest(instance, chance); }},
-        {4, [&] { step(); }},
+        {40, [] {}},
+        {2, [&] { const std::lock_guard waitForMixer{instance.mixerLock}; }},
+        {8, [&] { makeAnyRequest(instance, chance); }},
+        {16, [&] { step(); }},
         {1, [&] { handleWindow(); }},
     });
     --reportDepth;
@@ -94,7 +94,7 @@ void User::handleWindow() {
                                reinterpret_cast<std::intptr_t>(&step));
     };
     chance.doOneOf({
-        {3, [&] { window.resize(anySize()); }},
+        {1, [&] { window.resize(anySize()); }},
         {2, [&] { endWindowBy(&HostWindow::close); }},
         {2, [&] { endWindowBy(&HostWindow::open); }},
         {1, [&] { endWindowBy(&HostWindow::destroyFrame); }},

@@ -15,10 +15,11 @@ namespace rough {
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 using zandrel::FloatEnvironment;
 
-constexpr int boutsPerRun = 12;
-constexpr int userStepsPerBout = 50;
+constexpr int boutsPerRun = 20;
+constexpr int userStepsPerBout = 100;
 constexpr auto longestBout = 120s;
 
 struct Track {
@@ -57,17 +58,20 @@ void runIn(FloatEnvironment hosts, const std::function<void()>& work) {
     EXPECT_EQ(after.x87Control, hosts.x87Control);
 }
 
-/// Goes on until it is destroyed.
+/// Goes on until it is destroyed, resting for half of the time.
 std::jthread repeat(FloatEnvironment hosts, std::function<void()> step) {
     return std::jthread{[=](const std::stop_token& stop) {
-        for (; !stop.stop_requested(); std::this_thread::sleep_for(1ms))
+        while (!stop.stop_requested()) {
+            const auto start = Clock::now();
             runIn(hosts, step);
+            std::this_thread::sleep_for(1ms + (Clock::now() - start));
+        }
     }};
 }
 
 std::jthread watchForStall() {
-    return repeat(FloatEnvironment::current(), [deadline = std::chrono::steady_clock::now() + longestBout] {
-        if (std::chrono::steady_clock::now() > deadline)
+    return repeat(FloatEnvironment::current(), [deadline = Clock::now() + longestBout] {
+        if (Clock::now() > deadline)
             zandrel::fatal("the plug-in has stalled its host");
     });
 }

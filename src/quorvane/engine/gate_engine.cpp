@@ -13,6 +13,8 @@ namespace {
 
 constexpr float hysteresisScale = 1;
 constexpr float fractionPerPercent = 0.01f;
+/// The jitter and the overshoot of the mix lift the gain a little above 1, which must not overflow.
+constexpr float loudestSample = std::numeric_limits<float>::max() / 2;
 constexpr halvorn::IIRDesign mixSmootherDesign{.kind = halvorn::FilterKind::lowpass,
                                                .family = halvorn::FilterFamily::bessel,
                                                .order = 2,
@@ -156,6 +158,8 @@ void GateEngine::renderAudio(const Chunk& chunk) {
         Channel& channel = channels[index];
         channel.jitter.process(channel.audioDelay.process({chunk.inputs[index], frames}),
                                channel.delayedAudio);
+        for (float& sample : used(channel.delayedAudio))
+            sample = std::min(std::max(sample, -loudestSample), loudestSample);
     }
     Channel& right = channels[chunk.inputs.size() - 1];
     vca.process({used(channels.front().delayedAudio), used(right.delayedAudio)}, used(gain),
