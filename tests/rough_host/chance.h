@@ -40,8 +40,8 @@ public:
     std::int64_t wildInteger(int lowest, int highest) {
         if (!oneIn(8))
             return between(lowest, highest);
-        return oneOf<std::int64_t>({-1, INT32_MIN, INT32_MAX, INT64_MIN, INT64_MAX,
-                                    static_cast<std::int64_t>(bits()) >> below(64)});
+        return oneOf<std::int64_t>(
+            {-1, INT32_MIN, INT32_MAX, INT64_MIN, INT64_MAX, static_cast<std::int64_t>(bits()) >> below(64)});
     }
 
     /// The same for a float, as its bits.

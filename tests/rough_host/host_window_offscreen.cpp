@@ -75,7 +75,9 @@ void HostWindow::useButton(MouseButton button, ButtonAction action, MouseState s
 }
 
 void HostWindow::turnWheel(int notches, MouseState state) {
-    deliver(plug, [&](OffscreenWindow& window) { window.listener.wheelTurned(pointer, {0, notches}, state); });
+    deliver(plug, [&](OffscreenWindow& window) {
+        window.listener.wheelTurned(pointer, {0, notches}, state);
+    });
 }
 
 void HostWindow::typeKey(int anyNumber) {

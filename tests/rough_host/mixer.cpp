@@ -41,7 +41,8 @@ std::vector<float> Mixer::nextInput(int frames) {
     std::vector<float> samples(2 * frames, level);
     chance.doOneOf({
         {4, [&] { std::ranges::generate(samples, [&] { return level * chance.real(-1, 1); }); }},
-        {1, [&] { std::ranges::generate(samples, [&, i = 0]() mutable { return i++ & 2 ? level : -level; }); }},
+        {1,
+         [&] { std::ranges::generate(samples, [&, i = 0]() mutable { return i++ & 2 ? level : -level; }); }},
         {1, [] {}},
     });
     return samples;

@@ -1,5 +1,6 @@
 // A few fixed seeds. For a long run (scripts/soak), ROUGH_HOST_SECONDS says how long to go on, and
 // ROUGH_HOST_SEED where to begin.
+#include "rough_host/instance.h"
 #include "rough_host/workstation.h"
 
 #include <chrono>
@@ -31,6 +32,24 @@ TEST(RoughHost, DoesThePlugInNoHarm) {
     std::printf("%lld blocks gated, %lld reports answered\n", tally.gatedBlocks, tally.reports);
     EXPECT_GT(tally.gatedBlocks, 0);
     EXPECT_GT(tally.reports, 0);
+}
+
+TEST(RoughHost, MayAnswerTheEditThatThePlugInReportsAsItIsDestroyed) {
+    constexpr zandrel::IntPoint manualOpenButton{386, 355};
+    auto owner = std::make_unique<Instance>();
+    Instance& instance = *owner;
+    instance.window.open();
+    instance.window.movePointer(manualOpenButton, {});
+    instance.window.useButton(zandrel::MouseButton::left, ButtonAction::press, {.leftDown = true});
+
+    int answers = 0;
+    instance.host.onParameterChanged = [&] {
+        ++answers;
+        instance.plug.sendMidi(0x7F3C90);
+        instance.window.close();
+    };
+    owner.reset();
+    EXPECT_EQ(answers, 1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <thread>
 #include <windows.h>
 
 namespace rough {
@@ -43,6 +44,19 @@ TEST(Unloading, TwoHundredRoundsLeaveNothingBehind) {
     };
     run(11); // The system fills caches of its own at first.
     EXPECT_EQ(growthDuring([&] { run(200); }), ProcessUsage{});
+}
+
+TEST(Unloading, AWindowThatOutlivesTheDllNoLongerCallsIt) {
+    std::optional<support::HostedProduct> product{std::in_place};
+    support::HostedEditor editor{product->plug};
+    editor.open();
+    // Only the thread that made a window can destroy it.
+    std::thread{[&] { product.reset(); }}.join();
+    ASSERT_EQ(GetModuleHandleA(QUORVANE_DLL), nullptr);
+    ASSERT_TRUE(editor.exists());
+    editor.settle(0);
+    editor.destroyFrame();
+    EXPECT_FALSE(editor.exists());
 }
 
 TEST(Unloading, EveryMeasureNoticesALeak) {

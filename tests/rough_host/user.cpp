@@ -19,10 +19,26 @@ constexpr IntRect meterButtons{layout::levelDisplay.x1,
 
 IntRect anyControl(Chance& chance) {
     using namespace layout;
-    return chance.oneOf({whole, grip, gainMap, levelDisplay, meterButtons, meterButtons, envelopeDisplay,
-                         sequencerDisplay, diceButton, sequencerLimits, logo, attackKnob.box, releaseKnob.box,
-                         smoothKnob.box, sequencerSwitch.box, seqDetSwitch.box, retrigSwitch.box,
-                         oversamplingSwitch.box, vcaModeSelector.box, rateSelector.box});
+    return chance.oneOf({whole,
+                         grip,
+                         gainMap,
+                         levelDisplay,
+                         meterButtons,
+                         meterButtons,
+                         envelopeDisplay,
+                         sequencerDisplay,
+                         diceButton,
+                         sequencerLimits,
+                         logo,
+                         attackKnob.box,
+                         releaseKnob.box,
+                         smoothKnob.box,
+                         sequencerSwitch.box,
+                         seqDetSwitch.box,
+                         retrigSwitch.box,
+                         oversamplingSwitch.box,
+                         vcaModeSelector.box,
+                         rateSelector.box});
 }
 
 } // namespace
@@ -30,12 +46,12 @@ IntRect anyControl(Chance& chance) {
 void User::step() {
     HostWindow& window = instance.window;
     chance.doOneOf({
-        {400, [&] { useMouse(); }},
+        {800, [&] { useMouse(); }},
         {20, [&] { window.typeKey(chance.below(1000)); }},
         {10, [&] { makeAnyRequest(instance, chance); }},
         {3, [&] { window.animateAndPaint(); }},
         {1, [&] { handleWindow(); }},
-        {window.isOpen() ? 0 : 100, [&] { window.open(); }},
+        {window.isOpen() ? 0 : 200, [&] { window.open(); }},
     });
 }
 
@@ -72,9 +88,18 @@ void User::useMouse() {
         {holdsButton() ? 12 : 1, [&] { release(); }},
         {2, [&] { press(); }},
         {2, [&] { aim(); }},
-        {20, [&] { wander(chance.oneOf({3, 30, 30, 300})); }},
-        {1, [&] { moveTo({chance.oneOf({-32768, 0, 32767}), chance.oneOf({-32768, 0, 32767})}); }},
-        {3, [&] { instance.window.turnWheel(chance.oneOf({-273, -1, 0, 1, 273}), keys); }},
+        {20,
+         [&] {
+             wander(chance.oneOf({3, 30, 30, 300}));
+         }},
+        {1,
+         [&] {
+             moveTo({chance.oneOf({-32768, 0, 32767}), chance.oneOf({-32768, 0, 32767})});
+         }},
+        {3,
+         [&] {
+             instance.window.turnWheel(chance.oneOf({-273, -1, 0, 1, 273}), keys);
+         }},
         {3, changeKeys},
         {1, loseCapture},
         {1, [&] { instance.window.leave(); }},

@@ -19,7 +19,7 @@ using Clock = std::chrono::steady_clock;
 using zandrel::FloatEnvironment;
 
 constexpr int boutsPerRun = 20;
-constexpr int userStepsPerBout = 100;
+constexpr int userStepsPerBout = 200;
 constexpr auto longestBout = 120s;
 
 struct Track {

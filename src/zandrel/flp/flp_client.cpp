@@ -43,6 +43,11 @@ FLPCLient::FLPCLient(const Methods& table, TFruityPlugHost& host, std::intptr_t 
     hostCommand.sendStartupNotice();
 }
 
+/// Closing can end an edit, and the host may answer that with calls: they must find everything still here.
+FLPCLient::~FLPCLient() {
+    showEditor(nullptr);
+}
+
 bool FLPCLient::hasUsableLayout() const {
     return client->supportsLayout(client->identity().isInstrument ? generatorLayout : effectLayout);
 }

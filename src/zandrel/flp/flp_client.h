@@ -18,6 +18,7 @@ namespace zandrel::flp {
 class FLPCLient final : public TFruityPlug {
 public:
     FLPCLient(const Methods& table, TFruityPlugHost& host, std::intptr_t tag, Owned<Client> wrapped);
+    ~FLPCLient();
 
     /// This host carries only stereo; a client without that layout cannot be used.
     bool hasUsableLayout() const;
@@ -51,7 +52,7 @@ private:
     bool isParameterStepped(std::intptr_t index) const;
     const Preset* findPreset(std::intptr_t index) const;
 
-    /// Before the client, whose editor may still talk to the host while it is destroyed.
+    /// Before the client, which it has to outlive.
     FLHostCommand hostCommand;
     const Owned<Client> client;
 

@@ -53,7 +53,8 @@ void UIContext::startDrag(UIElement& element) {
 }
 
 void UIContext::endDrag() {
-    if (UIElement* previous = std::exchange(dragged, nullptr))
+    // The host hears of the end, and its message loop may begin another drag meanwhile.
+    while (UIElement* previous = std::exchange(dragged, nullptr))
         previous->dragEnded();
 }
 

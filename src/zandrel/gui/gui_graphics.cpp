@@ -28,12 +28,6 @@ class GUIGraphics::WindowListener final : public InputRouter {
 public:
     explicit WindowListener(GUIGraphics& owner) : InputRouter{owner, owner.geometry()}, gui{owner} {}
 
-    bool mousePressed(IntPoint point, MouseButton button, bool isDoubleClick, MouseState state) override {
-        const bool taken = InputRouter::mousePressed(point, button, isDoubleClick, state);
-        letGoIfClosed();
-        return taken;
-    }
-
     bool mouseReleased(IntPoint point, MouseButton button, MouseState state) override {
         const bool taken = InputRouter::mouseReleased(point, button, state);
         letGoIfClosed();
@@ -143,8 +137,8 @@ bool GUIGraphics::hasWindow() const {
 }
 
 void GUIGraphics::endPointerInteraction() {
-    uiContext.endDrag();
-    uiContext.setHovered(nullptr);
+    windowListener->captureLost();
+    windowListener->mouseLeftWindow();
 }
 
 } // namespace zandrel

@@ -2,10 +2,21 @@
 
 #include "zandrel/gui/context.h"
 
+#include <utility>
+
 namespace zandrel {
 
 bool InputRouter::mousePressed(IntPoint point, MouseButton button, bool isDoubleClick, MouseState state) {
+    // No element expects a second press in the middle of the first.
+    if (press != Press::none)
+        return true;
+
+    press = Press::underWay;
     const bool taken = tree.dispatchMouseDown(geometry.toEditor(point), button, isDoubleClick, state);
+    if (std::exchange(press, Press::none) == Press::overtaken) {
+        captureLost();
+        mouseLeftWindow();
+    }
     if (!taken)
         tree.context().setFocused(nullptr);
     return taken;
@@ -13,12 +24,11 @@ bool InputRouter::mousePressed(IntPoint point, MouseButton button, bool isDouble
 
 bool InputRouter::mouseReleased(IntPoint point, MouseButton, MouseState state) {
     UIContext& context = tree.context();
-    if (context.draggedElement() != nullptr) {
-        context.endDrag();
-        // The hover stood still during the drag, and now catches up with the mouse.
-        if (!tree.dispatchMouseMove(geometry.toEditor(point), {}, state, false))
-            context.setHovered(nullptr);
-    }
+    const bool wasDragging = context.draggedElement() != nullptr;
+    captureLost();
+    // The hover stood still during the drag, and now catches up with the mouse.
+    if (wasDragging && !tree.dispatchMouseMove(geometry.toEditor(point), {}, state, false))
+        context.setHovered(nullptr);
     return true;
 }
 
@@ -44,6 +54,8 @@ bool InputRouter::keyReleased(KeyCode key) {
 }
 
 void InputRouter::captureLost() {
+    if (press == Press::underWay)
+        press = Press::overtaken;
     tree.context().endDrag();
 }
 

@@ -19,13 +19,18 @@ public:
     void mouseMoved(IntPoint point, IntPoint delta, MouseState state) override;
     bool keyPressed(KeyCode key) override;
     bool keyReleased(KeyCode key) override;
-    void captureLost() override;
+    void captureLost() final;
     void mouseLeftWindow() override;
     CursorKind currentCursor() const override;
 
 private:
+    /// A press reaches the host before its drag begins, and the host may run its message loop or close
+    /// the editor there. The button can thus be gone before there is a drag for that to end.
+    enum class Press { none, underWay, overtaken };
+
     UIElement& tree;
     const EditorGeometry& geometry;
+    Press press = Press::none;
 };
 
 } // namespace zandrel

@@ -27,7 +27,7 @@ public:
     /// Milliseconds from an arbitrary origin.
     [[nodiscard]] virtual std::int64_t currentTimeMs() const = 0;
 
-    /// The system's handle of the window; null once the system has taken the window away.
+    /// The system's handle of the window; null if the system has refused it or taken it away.
     [[nodiscard]] virtual void* nativeHandle() const = 0;
 
     /// The listener learns of the new size through `windowResized`. With `alsoResizeParents` the

@@ -70,7 +70,7 @@ TEST_F(Adapter, MakesOneEditorAndOnlyWhenItIsNeeded) {
     EXPECT_EQ((*plug)->editorHandle, nullptr);
     request(0, 0, 1234);
     plug.reset();
-    EXPECT_EQ(editorLog, "made opened closed opened destroyed ");
+    EXPECT_EQ(editorLog, "made opened closed opened closed destroyed ");
 }
 
 TEST_F(Adapter, CarriesTheEditorsWordsToTheHost) {

@@ -184,6 +184,36 @@ TEST_F(Input, GesturesStayPairedWheneverTheHostClosesTheEditor) {
     a.afterEvent = {};
 }
 
+TEST_F(Input, NoDragOutlivesItsButtonWhenTheHostRunsItsMessageLoopDuringThePress) {
+    IWindowListener& listener = user.window().listener;
+    const std::function<void()> interruptions[] = {[&] { user.release(); },
+                                                   [&] {
+                                                       user.click({70, 20});
+                                                   },
+                                                   [&] { listener.captureLost(); }, [&] { user.open(); }};
+    for (const auto& interrupt : interruptions) {
+        a.afterEvent = [&](std::string_view event) {
+            if (event == "down")
+                interrupt();
+        };
+        user.press({20, 20});
+        EXPECT_FALSE(a.isDragged());
+        EXPECT_EQ(who("dragEnded"), "a");
+    }
+    a.afterEvent = {};
+}
+
+TEST_F(Input, ADragThatBeginsWhileTheEditorClosesEndsToo) {
+    user.press({20, 20});
+    a.afterEvent = [&](std::string_view event) {
+        if (event == "dragEnded")
+            user.press({70, 20});
+    };
+    editor.closeEditor();
+    EXPECT_EQ(who("dragEnded"), "ab");
+    a.afterEvent = {};
+}
+
 using Context = Input;
 
 TEST_F(Context, FindsElementsById) {

@@ -340,6 +340,15 @@ TEST_F(Window, NoticesItsEndFromTheLastMessageAlone) {
     EXPECT_FALSE(window->resizeTo({10, 10}, true));
 }
 
+TEST_F(Window, IsInertWhenTheSystemRefusesToMakeIt) {
+    HWND formerFrame = openFrame();
+    DestroyWindow(formerFrame);
+    open(formerFrame);
+    EXPECT_EQ(hwnd, nullptr);
+    EXPECT_FALSE(window->resizeTo({10, 10}, true));
+    EXPECT_EQ(happened(), Events{});
+}
+
 TEST_F(Window, MayBeDestroyedFromInsideAnyCallThatReachesTheHost) {
     const std::pair<UINT, WPARAM> messages[] = {{WM_LBUTTONDOWN, 0}, {WM_LBUTTONUP, 0}, {WM_MOUSEMOVE, 0},
                                                 {WM_MOUSEWHEEL, 0},  {WM_KEYDOWN, 'A'}, {WM_MOUSELEAVE, 0},

@@ -54,6 +54,8 @@ Owned<IWindow> openNativeWindow(void* parent, IWindowListener* listener, IntPoin
 Win32Window::Win32Window(HWND parent, IWindowListener* windowListener, IntPoint size)
     : windowClass{heapNew<WindowClass>(windowProcedure)}, painter{heapNew<RegionPainter>()},
       hwnd{windowClass->createWindow(parent, size.x, size.y)}, listener{windowListener} {
+    if (hwnd == nullptr)
+        return;
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     if (listener != nullptr)
         SetTimer(hwnd, timerId, tickIntervalMs, nullptr);
@@ -69,6 +71,9 @@ Win32Window::~Win32Window() {
 HWND Win32Window::detach() {
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     KillTimer(hwnd, timerId);
+    // The window may linger until after the DLL is unloaded. A procedure that the host has put in stays.
+    if (GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(windowProcedure))
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcW));
     return std::exchange(hwnd, nullptr);
 }
 

@@ -2,7 +2,7 @@
 /// and redrawing. Lives on the host's user-interface thread.
 ///
 /// The host may destroy the native window, or have this object destroyed, from inside almost any
-/// call that reaches it. Having lost its native window, the object does nothing until it is destroyed.
+/// call that reaches it. Without a native window, lost or never granted, the object does nothing.
 #pragma once
 
 #include "zandrel/window/win32/region_painter.h"

@@ -1,6 +1,5 @@
 #include "zandrel/window/win32/window_class.h"
 
-#include "zandrel/core/fatal.h"
 #include "zandrel/core/uuid.h"
 
 #include <algorithm>
@@ -19,8 +18,7 @@ WindowClass::WindowClass(WNDPROC procedure) {
                                 .hInstance = hostModule,
                                 .hCursor = LoadCursorW(nullptr, IDC_ARROW),
                                 .lpszClassName = name.data()};
-    if (RegisterClassW(&description) == 0)
-        fatal("cannot register the window class");
+    RegisterClassW(&description);
 }
 
 WindowClass::~WindowClass() {
@@ -29,12 +27,9 @@ WindowClass::~WindowClass() {
 
 HWND WindowClass::createWindow(HWND parent, int width, int height) const {
     const bool isChild = parent != nullptr;
-    HWND window =
-        CreateWindowExW(0, name.data(), nullptr, isChild ? WS_CHILD : 0, CW_USEDEFAULT, CW_USEDEFAULT, width,
-                        height, isChild ? parent : GetDesktopWindow(), nullptr, hostModule, nullptr);
-    if (window == nullptr)
-        fatal("cannot create the window");
-    return window;
+    return CreateWindowExW(0, name.data(), nullptr, isChild ? WS_CHILD : 0, CW_USEDEFAULT, CW_USEDEFAULT,
+                           width, height, isChild ? parent : GetDesktopWindow(), nullptr, hostModule,
+                           nullptr);
 }
 
 } // namespace zandrel

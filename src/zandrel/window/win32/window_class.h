@@ -19,7 +19,8 @@ public:
     WindowClass(const WindowClass&) = delete;
     WindowClass& operator=(const WindowClass&) = delete;
 
-    /// A hidden child of `parent`, or a hidden window on the desktop when that is null.
+    /// A hidden child of `parent`, or a hidden window on the desktop when that is null. Null when the
+    /// parent is gone, or the process has run out of windows or of classes.
     [[nodiscard]] HWND createWindow(HWND parent, int width, int height) const;
 
 private:
