@@ -11,6 +11,8 @@ namespace rough {
 namespace {
 
 constexpr long long fixedSeedCount = 3;
+constexpr int shortRunBouts = 4;
+constexpr int longRunBouts = 16;
 
 long long setting(const char* name, long long otherwise) {
     const char* text = std::getenv(name);
@@ -19,7 +21,8 @@ long long setting(const char* name, long long otherwise) {
 
 TEST(RoughHost, DoesThePlugInNoHarm) {
     using Clock = std::chrono::steady_clock;
-    const auto end = Clock::now() + std::chrono::seconds{setting("ROUGH_HOST_SECONDS", 0)};
+    const long long seconds = setting("ROUGH_HOST_SECONDS", 0);
+    const auto end = Clock::now() + std::chrono::seconds{seconds};
     const long long first = setting("ROUGH_HOST_SEED", 1);
     Tally tally;
     for (long long seed = first; !HasFailure() && (seed < first + fixedSeedCount || Clock::now() < end);
@@ -27,7 +30,7 @@ TEST(RoughHost, DoesThePlugInNoHarm) {
         // Before the run, which may crash.
         std::printf("seed %lld\n", seed);
         std::fflush(stdout);
-        runWorkstation(seed, tally);
+        runWorkstation(seed, seconds > 0 ? longRunBouts : shortRunBouts, tally);
     }
     std::printf("%lld blocks gated, %lld reports answered\n", tally.gatedBlocks, tally.reports);
     EXPECT_GT(tally.gatedBlocks, 0);

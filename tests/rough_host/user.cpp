@@ -61,11 +61,12 @@ void User::answerReport() {
         return;
     ++reportDepth;
     chance.doOneOf({
-        {40, [] {}},
-        {2, [&] { const std::lock_guard waitForMixer{instance.mixerLock}; }},
-        {8, [&] { makeAnyRequest(instance, chance); }},
-        {16, [&] { step(); }},
-        {1, [&] { handleWindow(); }},
+        {160, [] {}},
+        {60, [&] { step(); }},
+        {30, [&] { makeAnyRequest(instance, chance); }},
+        {8, [&] { const std::lock_guard waitForMixer{instance.mixerLock}; }},
+        {4, [&] { handleWindow(); }},
+        {1, [&] { instance.window.animateAndPaint(); }},
     });
     --reportDepth;
 }

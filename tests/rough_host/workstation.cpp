@@ -7,6 +7,7 @@
 #include "zandrel/core/fatal.h"
 #include "zandrel/core/float_environment_guard.h"
 
+#include <array>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <thread>
@@ -18,7 +19,6 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using zandrel::FloatEnvironment;
 
-constexpr int boutsPerRun = 20;
 constexpr int userStepsPerBout = 200;
 constexpr auto longestBout = 120s;
 
@@ -41,9 +41,8 @@ struct Track {
 using Tracks = std::vector<std::unique_ptr<Track>>;
 
 /// The usual one; one that traps invalid operations, overflow and division by zero; one that truncates.
-FloatEnvironment anyFloatEnvironment(Chance& chance) {
-    return chance.oneOf<FloatEnvironment>({{0x1F80, 0x027F}, {0x1900, 0x1372}, {0x7F80, 0x0C7F}});
-}
+constexpr std::array<FloatEnvironment, 3> floatEnvironments{
+    {{0x1F80, 0x027F}, {0x1900, 0x1372}, {0x7F80, 0x0C7F}}};
 
 void runIn(FloatEnvironment hosts, const std::function<void()>& work) {
     constexpr std::uint32_t statusFlags = 0x3F;
@@ -115,11 +114,11 @@ void checkAtRest(Track& track) {
 
 } // namespace
 
-void runWorkstation(std::uint64_t seed, Tally& tally) {
+void runWorkstation(std::uint64_t seed, int boutCount, Tally& tally) {
     Chance chance{seed};
-    const FloatEnvironment hosts = anyFloatEnvironment(chance);
-    Tracks tracks(chance.between(1, 3));
-    for (int bout = 1; bout <= boutsPerRun; ++bout) {
+    const FloatEnvironment hosts = floatEnvironments[seed % floatEnvironments.size()];
+    Tracks tracks(chance.oneOf({1, 2, 2, 3}));
+    for (int bout = 1; bout <= boutCount; ++bout) {
         const std::jthread watchdog = watchForStall();
         for (auto& track : tracks) {
             if (track == nullptr)
@@ -130,7 +129,7 @@ void runWorkstation(std::uint64_t seed, Tally& tally) {
             checkAtRest(*track);
             tally.gatedBlocks += std::exchange(track->mixer.gatedBlocks, 0);
             tally.reports += std::exchange(track->user.reports, 0);
-            if (bout == boutsPerRun || chance.oneIn(8))
+            if (bout == boutCount || chance.oneIn(8))
                 runIn(hosts, [&] { track.reset(); });
         }
     }

@@ -14,7 +14,8 @@ struct Tally {
     long long reports = 0;
 };
 
-/// On the calling thread, which becomes the user-interface thread. A stall ends the process.
-void runWorkstation(std::uint64_t seed, Tally& tally);
+/// The calling thread becomes the user-interface thread. After each bout of abuse all threads stop,
+/// the instances are examined, and some are replaced. A stall ends the process.
+void runWorkstation(std::uint64_t seed, int boutCount, Tally& tally);
 
 } // namespace rough
