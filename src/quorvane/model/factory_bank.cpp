@@ -19,8 +19,10 @@ constexpr std::size_t bankBytes = headerBytes + fxb::reservedBytes + factory::pr
 /// For x >= 1. The standard logarithm cannot run at compile time.
 constexpr double naturalLog(double x) {
     double sum = 0;
-    for (; x >= 2; x /= 2)
+    while (x >= 2) {
+        x /= 2;
         sum += std::numbers::ln2;
+    }
     const double ratio = (x - 1) / (x + 1);
     double power = ratio;
     for (int n = 1; n < 40; n += 2, power *= ratio * ratio)
