@@ -48,10 +48,12 @@ Owned<KnobImage> loadEmbeddedKnob(PictureFile file) {
     return image;
 }
 
-void styleKnob(UIImageKnob& knob, const layout::Knob& design, std::uint8_t hoveredGlow,
+/// `trailBaseAngle` is a knob angle, as `design.maxAngle` is.
+void styleKnob(UIImageKnob& knob, const layout::Knob& design, float trailBaseAngle, std::uint8_t hoveredGlow,
                std::uint8_t draggedGlow) {
     knob.minAngle = -design.maxAngle;
     knob.maxAngle = design.maxAngle;
+    knob.trailBaseAngle = trailBaseAngle;
     knob.hasTrail = false;
     knob.paintDepth = false;
     knob.paintMaterial = false;
@@ -140,12 +142,12 @@ void QuorvaneGUI::addPanels() {
 
 void QuorvaneGUI::addKnobs() {
     const auto addLarge = [this](const layout::Knob& design, FloatParameter& parameter) {
-        styleKnob(place<UIImageKnob>(design.box, *largeKnobImage, parameter), design, 100, 160);
+        styleKnob(place<UIImageKnob>(design.box, *largeKnobImage, parameter), design, 0, 100, 160);
     };
     addLarge(layout::attackKnob, parameters.attack());
     addLarge(layout::releaseKnob, parameters.release());
     auto& smoothKnob = place<UIImageKnob>(layout::smoothKnob.box, *smallKnobImage, parameters.smooth());
-    styleKnob(smoothKnob, layout::smoothKnob, 80, 140);
+    styleKnob(smoothKnob, layout::smoothKnob, -0.5f * std::numbers::pi_v<float>, 80, 140);
 }
 
 void QuorvaneGUI::addSwitches() {
