@@ -108,7 +108,10 @@ void VectorCanvas::addArc(float x, float y, float radius, float startAngle, floa
         std::max(1, saturatingCast<int>(std::ceil((std::abs(sweep) - arcSegmentSlack) / (pi / 2.0f))));
     const float segmentAngle = sweep / static_cast<float>(segmentCount);
     const FloatPoint rotation = unitVector(segmentAngle);
-    const float handleLength = 4.0f / 3.0f * std::tan(segmentAngle / 4.0f) * radius;
+    // A quarter of the segment's angle, taken through the number of segments per turn: this order of rounding
+    // decides on which 1/256 of a pixel the handles fall.
+    const float quarterSegment = pi / (2.0f * (static_cast<float>(segmentCount) * fullTurn / sweep));
+    const float handleLength = 4.0f / 3.0f * std::tan(quarterSegment) * radius;
 
     for (int segment = 0; segment < segmentCount; ++segment) {
         const FloatPoint to = from * rotation.x + perpendicular(from) * rotation.y;
