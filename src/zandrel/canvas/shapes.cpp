@@ -69,13 +69,15 @@ void fillThickQuadCurve(VectorCanvas& canvas, FloatPoint start, FloatPoint contr
     const float half = width / 2.0f;
     const FloatPoint atStart = normalOfLeg(control - start, half);
     const FloatPoint atEnd = normalOfLeg(end - control, half);
-    const FloatPoint atControl = (atStart + atEnd) * 0.5f - FloatPoint{0.0f, half};
+    const FloatPoint bend = (atStart + atEnd) * 0.5f;
 
+    // The half width comes after the control point and the bend have been summed: taking it off the bend
+    // first would round differently.
     canvas.beginPath();
     canvas.moveTo(start + atStart);
-    canvas.quadTo(control + atControl, end + atEnd);
+    canvas.quadTo({control.x + bend.x, control.y + bend.y - half}, end + atEnd);
     canvas.lineTo(end - atEnd);
-    canvas.quadTo(control - atControl, start - atStart);
+    canvas.quadTo({control.x - bend.x, control.y - bend.y + half}, start - atStart);
     canvas.fill();
 }
 
