@@ -3,11 +3,14 @@
 #include "zandrel/core/numeric.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace zandrel {
 
-Filmstrip::Filmstrip(PictureView frames, int count, ResampleOptions resampling)
-    : filmstrip{frames}, frameCount{std::max(count, 1)}, options{resampling} {
+Filmstrip::Filmstrip(PictureView frames, int count, ResampleOptions resampling, int frameHeight)
+    : filmstrip{frames}, frameCount{std::max(count, 1)},
+      sourceFrameHeight{frameHeight > 0 ? std::min(frameHeight, frames.height) : frames.height / frameCount},
+      options{resampling} {
     frameReady.assign(frameCount, false);
 }
 
@@ -31,11 +34,18 @@ IntRect Filmstrip::frameRect(IntPoint stripSize, int index) const {
     return IntRect::fromSize(0, index * frameHeight, stripSize.x, frameHeight);
 }
 
+PictureView Filmstrip::sourceFrame(int index) const {
+    const std::int64_t top = std::int64_t{index} * sourceFrameHeight;
+    if (top >= filmstrip.height)
+        return {};
+    return filmstrip.clip(IntRect::fromSize(0, static_cast<int>(top), filmstrip.width, sourceFrameHeight));
+}
+
 void Filmstrip::prepareFrame(int index) {
     if (std::exchange(frameReady[index], true))
         return;
-    stretchPicture(filmstrip.crop(frameRect(filmstrip.size(), index)),
-                   scaledStrip.view().crop(frameRect(scaledStrip.size(), index)), resampleScratch, options);
+    stretchPicture(sourceFrame(index), scaledStrip.view().crop(frameRect(scaledStrip.size(), index)),
+                   resampleScratch, options);
 }
 
 } // namespace zandrel

@@ -8,8 +8,12 @@ namespace zandrel {
 
 class Filmstrip {
 public:
-    /// Fewer than one frame counts as one. Rows left over below the last frame are not shown.
-    Filmstrip(PictureView frames, int count, ResampleOptions resampling);
+    /// The frame height that shares the picture's height equally among the frames.
+    static constexpr int equalFrames = 0;
+
+    /// Fewer than one frame counts as one, and a `frameHeight` below one is `equalFrames`. Rows left over
+    /// below the last frame are not shown, and what of a frame lies below the picture is transparent.
+    Filmstrip(PictureView frames, int count, ResampleOptions resampling, int frameHeight = equalFrames);
 
     void setFrameSize(IntPoint size);
 
@@ -18,10 +22,12 @@ public:
 
 private:
     [[nodiscard]] IntRect frameRect(IntPoint stripSize, int index) const;
+    [[nodiscard]] PictureView sourceFrame(int index) const;
     void prepareFrame(int index);
 
     const PictureView filmstrip;
     const int frameCount;
+    const int sourceFrameHeight;
     const ResampleOptions options;
     OwnedImage<ColorRgba8> scaledStrip;
     GrowArray<bool> frameReady;

@@ -19,9 +19,9 @@ public:
 
 protected:
     FilmstripControl(UIContext& editorContext, Parameter& controlled, float initialSensitivity,
-                     PictureView frames, int frameCount, ResampleOptions resampling)
+                     PictureView frames, int frameCount, int frameHeight, ResampleOptions resampling)
         : DragControl{editorContext, ElementFlags::drawsRaw, controlled, initialSensitivity},
-          filmstrip{frames, frameCount, resampling} {}
+          filmstrip{frames, frameCount, resampling, frameHeight} {}
 
     [[nodiscard]] bool isDraggingDisabled() const { return dragDisabled; }
 

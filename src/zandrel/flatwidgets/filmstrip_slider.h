@@ -8,10 +8,11 @@ namespace zandrel {
 
 class UIFilmstripSlider : public FilmstripControl {
 public:
+    /// `frameHeight` is the height of one frame in `frames`.
     UIFilmstripSlider(UIContext& editorContext, FloatParameter& controlled, PictureView frames,
-                      int frameCount)
-        : FilmstripControl{editorContext, controlled, defaultSensitivity, frames, frameCount, srgbWithAlpha} {
-    }
+                      int frameCount, int frameHeight = Filmstrip::equalFrames)
+        : FilmstripControl{editorContext, controlled,  defaultSensitivity, frames,
+                           frameCount,    frameHeight, srgbWithAlpha} {}
 
     Orientation orientation = Orientation::vertical;
 

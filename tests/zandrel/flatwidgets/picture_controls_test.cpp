@@ -20,6 +20,15 @@ OwnedImage<ColorRgba8> numberedFrames() {
     });
 }
 
+constexpr ColorRgba8 footer{0, 255, 0, 255};
+
+/// The same five frames, above eight rows of `footer` that belong to none of them.
+OwnedImage<ColorRgba8> framesAboveAFooter() {
+    return drawnImage(4, 28, [](int, int y) {
+        return y < 20 ? ColorRgba8{static_cast<std::uint8_t>(y / 4 * 50), 0, 0, 255} : footer;
+    });
+}
+
 TEST(Filmstrip, ShowsTheNearestFrameWhateverTheValue) {
     const auto frames = numberedFrames();
     Filmstrip strip{frames.view(), 5, srgbWithAlpha};
@@ -53,6 +62,20 @@ TEST(Filmstrip, SurvivesAFrameCountThatDoesNotFitItsPicture) {
         Filmstrip strip{frames.view(), count, {}};
         strip.setFrameSize({3, 3});
         EXPECT_EQ(strip.selectFrame(1).at(2, 2).a, alpha) << count;
+    }
+}
+
+TEST(Filmstrip, TakesFramesOfTheirOwnHeightAndNothingBelowThePicture) {
+    const auto frames = framesAboveAFooter();
+    constexpr std::tuple<int, float, ColorRgba8> cases[] = {{4, 0.25f, {50, 0, 0, 255}},
+                                                            {4, 1, {200, 0, 0, 255}},
+                                                            {8, 0.75f, footer},
+                                                            {8, 1, {}},
+                                                            {-2, 1, footer}};
+    for (const auto& [frameHeight, value, color] : cases) {
+        Filmstrip strip{frames.view(), 5, {}, frameHeight};
+        strip.setFrameSize({4, 4});
+        EXPECT_EQ(paintedArea(strip.selectFrame(value), color), IntRect{}) << frameHeight << " at " << value;
     }
 }
 
@@ -94,6 +117,14 @@ TEST_F(PictureControls, SliderIsDraggedAlongItsOrientation) {
         user.moveTo({x, 40});
     user.release();
     EXPECT_EQ(host.take(), "begin 0; 0=0.8; 0=1; 0=0.85; end 0; ");
+}
+
+TEST_F(PictureControls, SliderTakesFramesOfTheHeightItIsGiven) {
+    const auto spaced = framesAboveAFooter();
+    level.applyHostValue(1);
+    editor.place<UIFilmstripSlider>({0, 0, 4, 4}, level, spaced.view(), 5, 4);
+    user.tick();
+    EXPECT_EQ(paintedArea(user.screen().crop({0, 0, 4, 4}), {200, 0, 0, 255}), IntRect{});
 }
 
 TEST_F(PictureControls, KnobIsGrabbedInItsCircleAndAddsUpSmallMoves) {
