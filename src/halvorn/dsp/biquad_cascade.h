@@ -22,9 +22,9 @@ struct BiquadState {
 
     /// Runs one sample through `section`.
     double advance(const BiquadCoefficients& section, double x) {
-        // The newest output comes last, so that the next sample waits for one product and one sum.
+        // Summed in the order in which the formula is written, which fixes how it rounds.
         const double y =
-            section.b0 * x + section.b1 * x1 + section.b2 * x2 - section.a2 * y2 - section.a1 * y1;
+            section.b0 * x + section.b1 * x1 + section.b2 * x2 - section.a1 * y1 - section.a2 * y2;
         *this = {x, x1, y, y1};
         return y;
     }

@@ -117,6 +117,12 @@ TEST(IirDesign, TwoRealRootsShareASection) {
               (std::array{0.625, 0.625, 0.0, -0.25, -0.125}));
 }
 
+TEST(BiquadState, SumsItsTermsInTheOrderOfTheFormula) {
+    // 1 - 2^53 is exact, while 1 + 2^53 is not: the older output must come last.
+    BiquadState state{.y1 = 0x1p53, .y2 = -0x1p53};
+    EXPECT_EQ(state.advance({.a1 = 1, .a2 = 1}, 1), 1);
+}
+
 TEST(IirDesign, AnEmptyPrototypeGivesAWire) {
     for (const FilterFamily family : {butterworth, FilterFamily{9}}) {
         BiquadCascade cascade = designFilter({lowpass, family, 1, 0.1f}, 1);
