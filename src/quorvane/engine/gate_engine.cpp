@@ -6,6 +6,7 @@
 #include "zandrel/core/numeric.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace quorvane {
@@ -19,6 +20,12 @@ constexpr halvorn::IIRDesign mixSmootherDesign{.kind = halvorn::FilterKind::lowp
                                                .family = halvorn::FilterFamily::bessel,
                                                .order = 2,
                                                .cutoffHz = 30};
+
+/// The length that the transition is asked for, formed as the gate has always formed it. It falls a
+/// hair short of the window, which shows where the window's length in frames rounds up from a half.
+float transitionStepSeconds() {
+    return std::exp(std::log(6.153846f)) * 0.0013f;
+}
 
 } // namespace
 
@@ -36,6 +43,7 @@ void GateEngine::prepare(double newSampleRate) {
     commandDelay.prepare(lookaheadFrames(sampleRate), maxChunkFrames);
     sequencer.prepare(sampleRate);
     transition.prepare(sampleRate, transitionFrames(sampleRate));
+    transitionLength = transitionStepSeconds();
     attackRelease.prepare(sampleRate);
     // The smoother is primed only once, so after every later reset the mix fades in from dry.
     mixSmoother = halvorn::designFilter(mixSmootherDesign, sampleRate);
@@ -131,7 +139,7 @@ void GateEngine::holdAndSmooth(float holdMs) {
             holdCounter = 0;
         else if (holdCounter < std::numeric_limits<int>::max())
             ++holdCounter;
-        preCurveEnvelope[frame] = transition.nextSample(holdCounter > holdFrames ? 0 : 1, transitionSeconds);
+        preCurveEnvelope[frame] = transition.nextSample(holdCounter > holdFrames ? 0 : 1, transitionLength);
     }
 }
 

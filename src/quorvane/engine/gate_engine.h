@@ -76,6 +76,7 @@ private:
     void renderAudio(const Chunk& chunk);
 
     float sampleRate = 0;
+    float transitionLength = 0; ///< In seconds, as the transition is asked for it.
     std::size_t frames = 0;
     std::int64_t silentFrames = 0;
     std::int64_t silenceLimit = 0;

@@ -114,6 +114,16 @@ TEST_F(GateEngineTest, HoldKeepsTheGateOpenForExactlyItsLength) {
         1e-6);
 }
 
+TEST_F(GateEngineTest, TheTransitionIsAskedForAHairLessThanItsWindow) {
+    // At 437.5 Hz the window of 3.5 frames rounds up to 4, while the step, just short of 8 ms, takes 3.
+    settings = {.thresholdDb = -30, .mixPercent = 100, .manualOpen = true};
+    engine.prepare(437.5);
+    render(Signal(16));
+    const float rise = 1 / (std::exp(1.5f) + 1);
+    const Signal afterLookahead(last.preCurveEnvelope.begin() + 8, last.preCurveEnvelope.begin() + 13);
+    EXPECT_LT(support::largestDifference(afterLookahead, Signal{0, rise, 1 - rise, 1, 1}), 2e-3);
+}
+
 TEST_F(GateEngineTest, TheMixStartsSettledOnlyAfterTheFirstReset) {
     settings.mixPercent = 75;
     settings.holdMs = 0;
