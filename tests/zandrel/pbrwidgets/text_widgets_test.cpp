@@ -71,6 +71,16 @@ TEST_F(ParamHint, FollowsOnlyTheUserThenLingersAndFades) {
     EXPECT_FALSE(isShowing());
 }
 
+TEST_F(ParamHint, ANewGestureBringsItBackFromWhereItHadFaded) {
+    std::optional<EditGesture> gesture{level};
+    user.tick(1);
+    gesture.reset();
+    user.tick(0.15);
+    gesture.emplace(level);
+    user.tick(0.0375);
+    EXPECT_EQ(user.diffuseAt({10, 2}), (ColorRgba8{168, 168, 168, 15})) << "three quarters shown";
+}
+
 TEST_F(ParamHint, TextStaysInsideItsBuffer) {
     const std::string longValue(300, 'v'), longUnit(300, 'u');
     const std::string_view names[] = {longValue};
