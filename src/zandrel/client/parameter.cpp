@@ -83,7 +83,9 @@ void Parameter::attachListener(IParameterListener& listener) {
 
 void Parameter::detachListener(IParameterListener& listener) {
     const std::lock_guard guard{listenerLock};
-    listeners.removeUnordered(std::find(listeners.begin(), listeners.end(), &listener) - listeners.begin());
+    const auto found = std::find(listeners.begin(), listeners.end(), &listener);
+    if (found != listeners.end())
+        listeners.removeUnordered(found - listeners.begin());
 }
 
 void Parameter::notify(void (IParameterListener::*event)(Parameter&)) {
