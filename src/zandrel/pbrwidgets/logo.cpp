@@ -9,7 +9,12 @@ namespace zandrel {
 
 void UILogo::updateLayout() {
     scaledPicture.resize(width(), height());
-    resampleOrCopy(picture.view(), scaledPicture.view(), ResampleFilter::mixed, context().sharedResampler());
+    // The resampler leaves its target as it is when there is nothing to draw from.
+    if (picture.view().isEmpty())
+        fillPixels(scaledPicture.view(), {});
+    else
+        resampleOrCopy(picture.view(), scaledPicture.view(), ResampleFilter::mixed,
+                       context().sharedResampler());
 }
 
 MousePressResult UILogo::handleMouseDown(IntPoint, MouseButton, bool, MouseState) {

@@ -48,6 +48,14 @@ TEST_F(Decoration, LogoIsBlendedAtItsSizeAndGlowsWhereItIsOpaque) {
     watchLink(logo);
     user.drag({1, 1}, {5, 5});
     EXPECT_EQ(openedLinks, "https://example.com/a;");
+
+    // A logo without a picture has nothing to blend in, and adds only its base glow.
+    auto& blank = editor.place<UILogo>({100, 0, 160, 20}, OwnedImage<ColorRgba8>{});
+    blank.emissiveBase = 3;
+    user.tick();
+    EXPECT_EQ(
+        paintedArea(user.layers().diffuse.crop({100, 0, 160, 20}), editor.backgroundDiffuse.withAlpha(3)),
+        IntRect{});
 }
 
 TEST_F(Decoration, LabelIsCentredAndRedrawnByItsSetters) {
