@@ -34,20 +34,22 @@ float GateBlep::nextMovingSample(float target, float seconds) {
         return target;
     rebuildTable(seconds);
 
+    // The steps that ended on the frame before leave before a new one comes, each leaving its slot
+    // to the last: the slots give the order of the sum, and with it the rounding.
+    for (std::size_t index = 0; index < steps.size();) {
+        if (steps[index].position < table.size())
+            ++index;
+        else
+            steps.removeUnordered(index);
+    }
     if (target != currentTarget) {
         steps.append({target - currentTarget, 0});
         currentTarget = target;
     }
 
     double remainder = 0;
-    for (std::size_t index = 0; index < steps.size();) {
-        BlepStep& step = steps[index];
-        remainder += step.amplitude * table[step.position];
-        if (++step.position == table.size())
-            steps.removeUnordered(index);
-        else
-            ++index;
-    }
+    for (BlepStep& step : steps)
+        remainder += step.amplitude * table[step.position++];
     return static_cast<float>(target + remainder);
 }
 

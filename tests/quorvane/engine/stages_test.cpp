@@ -121,6 +121,16 @@ TEST(GateBlep, OverlappingStepsAddUp) {
     EXPECT_LT(support::largestDifference(actual, expected), 1e-5);
 }
 
+TEST(GateBlep, SumsItsStepsInTheOrderOfTheirSlots) {
+    // The third target cancels nearly all of the three steps; had the oldest step left its slot to
+    // the newest while they were being summed, the rounding would halve what remains.
+    GateBlep blep;
+    blep.prepare(1000, 3);
+    blep.nextSample(0x1.babc36p-23f, 0.003f);
+    blep.nextSample(0x1.e7bfd2p-26f, 0.003f);
+    EXPECT_EQ(blep.nextSample(0x1.24fa64p+28f, 0.003f), 0x1p-23f);
+}
+
 TEST(FilteredAttackRelease, SettlesOnItsTimeConstants) {
     struct Case {
         float from, to, attackMs, releaseMs, spreadDb;
