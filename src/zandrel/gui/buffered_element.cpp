@@ -22,6 +22,12 @@ ColorL16 blendDepth(ColorL16 under, ColorL16 over, std::uint8_t opacity) {
     return {static_cast<std::uint16_t>((weight * over.l + (fullWeight - weight) * under.l + half) >> 16)};
 }
 
+/// What a draw's views show of a buffer: all of it, unless the element sticks out of the editor.
+template <class Pixel>
+SourceView<Pixel> shownPart(const OwnedImage<Pixel>& buffer, IntPoint origin) {
+    return buffer.view().crop({origin.x, origin.y, buffer.width(), buffer.height()});
+}
+
 template <auto Blend, class Pixel>
 void blendInto(ImageView<Pixel> layer, SourceView<Pixel> buffer, SourceView<ColorL8> opacities,
                DirtyRects rects) {
@@ -63,16 +69,21 @@ void UIBufferedElementPBR::repaintBuffers() {
 void UIBufferedElementPBR::drawPbrLayers(const PbrLayers& layers, DirtyRects rects) {
     if (takeStaleness(diffuseBuffer.size()))
         repaintBuffers();
-    blendInto<blendRounded>(layers.diffuse, diffuseBuffer.view(), diffuseOpacityBuffer.view(), rects);
-    blendInto<blendDepth>(layers.depth, depthBuffer.view(), depthOpacityBuffer.view(), rects);
-    blendInto<blendRounded>(layers.material, materialBuffer.view(), materialOpacityBuffer.view(), rects);
+    const IntPoint origin = drawingOrigin();
+    blendInto<blendRounded>(layers.diffuse, shownPart(diffuseBuffer, origin),
+                            shownPart(diffuseOpacityBuffer, origin), rects);
+    blendInto<blendDepth>(layers.depth, shownPart(depthBuffer, origin), shownPart(depthOpacityBuffer, origin),
+                          rects);
+    blendInto<blendRounded>(layers.material, shownPart(materialBuffer, origin),
+                            shownPart(materialOpacityBuffer, origin), rects);
 }
 
 void UIBufferedElementRaw::drawRawLayer(ImageView<ColorRgba8> layer, DirtyRects rects) {
     constexpr ColorRgba8 black{0, 0, 0, 255};
     if (takeStaleness(colorBuffer.size()))
         drawIntoBuffer(cleared(colorBuffer, size(), black), cleared(opacityBuffer, size(), transparent));
-    blendInto<blendRounded>(layer, colorBuffer.view(), opacityBuffer.view(), rects);
+    const IntPoint origin = drawingOrigin();
+    blendInto<blendRounded>(layer, shownPart(colorBuffer, origin), shownPart(opacityBuffer, origin), rects);
 }
 
 } // namespace zandrel

@@ -181,6 +181,10 @@ protected:
     /// For an element that owns something that its children use, and has to see them off first.
     void destroyChildren();
 
+    /// Where the views of the drawing operations begin, from the element's own top left corner. Only
+    /// an element that sticks out of the editor to the left or the top is drawn from further in.
+    [[nodiscard]] IntPoint drawingOrigin() const;
+
 private:
     using Elements = std::span<UIElement* const>;
 

@@ -1,6 +1,8 @@
 #include "zandrel/gui/context.h"
 #include "zandrel/gui/element.h"
 
+#include <algorithm>
+
 namespace zandrel {
 
 void UIElement::invalidateAll(DirtyLayer layer) {
@@ -34,6 +36,12 @@ void UIElement::collectDrawLists(GrowArray<UIElement*>& rawList, GrowArray<UIEle
         pbrList.append(this);
     for (UIElement* child : ownedChildren)
         child->collectDrawLists(rawList, pbrList);
+}
+
+IntPoint UIElement::drawingOrigin() const {
+    // The layers that the element is drawn on begin at the editor's corner.
+    const IntPoint corner = position().origin();
+    return {std::max(0, -corner.x), std::max(0, -corner.y)};
 }
 
 /// Returns the part of the element that lies in the layer, and leaves in `localDirtyRects` what lies

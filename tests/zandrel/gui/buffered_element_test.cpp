@@ -76,6 +76,23 @@ TEST_F(Buffered, BlendEachMapByItsOpacity) {
     EXPECT_EQ(user.pixelAt({22, 10}), background);
 }
 
+// The views then start inside the element, and the buffers have to be read from the same place.
+TEST_F(Buffered, AnElementThatSticksOutShowsItsOwnVisiblePart) {
+    editor.place<BufferedMaps>({-2, 10, 2, 12});
+    editor.place<BufferedMaps>({10, -1, 14, 1});
+    editor.place<BufferedRaw>({-1, 20, 3, 22});
+    editor.place<BufferedRaw>({20, -1, 24, 1});
+    user.tick();
+    EXPECT_EQ(user.diffuseAt({0, 10}), (ColorRgba8{255, 0, 80, 255}));
+    EXPECT_EQ(user.diffuseAt({1, 10}), (ColorRgba8{128, 128, 128, 0}));
+    EXPECT_EQ(user.depthAt({0, 10}), 39999);
+    EXPECT_EQ(user.materialAt({1, 10}), (ColorRgba8{128, 255, 128, 255}));
+    EXPECT_EQ(user.diffuseAt({12, 0}), (ColorRgba8{60, 70, 80, 0})) << "only row 0 is covered";
+    EXPECT_EQ(user.pixelAt({0, 20}), (ColorRgba8{30, 35, 40, 255}));
+    EXPECT_EQ(user.pixelAt({1, 20}), background);
+    EXPECT_EQ(user.pixelAt({20, 0}), background);
+}
+
 TEST_F(Buffered, PaintAgainOnlyAfterTheirOwnInvalidationOrAResize) {
     auto& element = editor.place<BufferedMaps>({10, 10, 14, 12});
     user.tick();
