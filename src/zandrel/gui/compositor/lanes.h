@@ -86,6 +86,10 @@ inline Float4x3 atLeast(const Float4x3& value, float low) {
     return {atLeast(value.x, low), atLeast(value.y, low), atLeast(value.z, low)};
 }
 
+inline Float4x3 clamped(const Float4x3& value, float low, float high) {
+    return {clamped(value.x, low, high), clamped(value.y, low, high), clamped(value.z, low, high)};
+}
+
 inline Float4 dot(const Float4x3& a, const Float4x3& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }

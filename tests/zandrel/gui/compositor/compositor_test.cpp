@@ -154,6 +154,24 @@ TEST_F(PbrLighting, ALoneGlowingTexelOfAnyLevelSpreadsAsInTheTwin) {
     }
 }
 
+// Between two full texels next to an empty one the cubic curve rises above 255, and a sample must not.
+TEST_F(PbrLighting, TheCubicGlowStaysWithinTheRangeOfItsTexels) {
+    for (const int level : {4, 5}) {
+        SCOPED_TRACE(level);
+        LitScene scene{{256, 64}, [](int, int) { return SurfacePoint{}; }};
+        const ImageView<ColorRgba8> texels = scene.diffuse.level(level).view();
+        for (int y = 0; y < texels.height; ++y) {
+            for (int x = 1; x < texels.width; ++x)
+                texels.at(x, y) = {0, 0, 255, 0};
+        }
+        // Halfway between the centres of texels 1 and 2: 0.00134 x 255 in light, and the widest glow
+        // dithered by (44 - 127.5) x 0.003 + 1 there.
+        const int x = (2 << level) - 1;
+        const std::uint8_t blue = level == 4 ? 87 : 65;
+        EXPECT_EQ(light(scene).view().at(x, 0), (ColorRgba8{0, 0, blue, 255}));
+    }
+}
+
 TEST_F(PbrLighting, FlatSurfacesGetTheLightWorkedOutByHand) {
     constexpr ColorRgba8 white{255, 255, 255, 0};
     constexpr ColorRgba8 smooth{0, 0, 0, 0};

@@ -34,7 +34,8 @@ bool glowsNear(IntRect tile, const Mipmap<ColorRgba8>& diffuse, int level) {
     return std::bit_cast<ColorRgba8>(seen).withAlpha(0) != ColorRgba8{};
 }
 
-/// Adds one level's glow to the tile, times `gainAt(x, y)`.
+/// Adds one level's glow to the tile, times `gainAt(x, y)`. The cubic curve overshoots next to a sharp
+/// edge, so a sample is held within the range of a texel.
 template <template <typename> typename Curve>
 void addGlow(IntRect tile, const CompositorInputs& inputs, int level, auto gainAt) {
     if (!glowsNear(tile, inputs.diffuse, level))
@@ -42,7 +43,7 @@ void addGlow(IntRect tile, const CompositorInputs& inputs, int level, auto gainA
     for (int x = tile.x1; x < tile.x2; x += laneCount) {
         MipColumn<ColorRgba8, Curve> glow{inputs.diffuse, level, x, tile.y1};
         for (int y = tile.y1; y < tile.y2; ++y)
-            inputs.scratch->runAt(x, y).light += atLeast(glow.next(), 0.0f) * gainAt(x, y);
+            inputs.scratch->runAt(x, y).light += clamped(glow.next(), 0.0f, 255.0f) * gainAt(x, y);
     }
 }
 
