@@ -4,6 +4,7 @@
 
 #include <xmmintrin.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -82,7 +83,8 @@ Triple bicubic(const Mipmap<ColorRgba8>& map, int level, float x, float y) {
         for (int column = 0; column < 4; ++column)
             sum = sum + texel(map, level, i + column - 1, j + row - 1) * (across[column] * down[row]);
     }
-    return {std::max(sum[0], 0.0f), std::max(sum[1], 0.0f), std::max(sum[2], 0.0f)};
+    const auto inRange = [](float value) { return std::clamp(value, 0.0f, 255.0f); };
+    return {inRange(sum[0]), inRange(sum[1]), inRange(sum[2])};
 }
 
 float coarseLog2(float value) {
