@@ -1,6 +1,7 @@
 // Both panels show 80 dB on 296 pixels, so 10 dB are 37 pixels and the default threshold lies at 160.
 #include "quorvane/editor/panel_fixture.h"
 #include "quorvane/editor/panels/gain_map.h"
+#include "quorvane/editor/panels/gain_map_geometry.h"
 #include "quorvane/editor/panels/level_display.h"
 
 namespace quorvane {
@@ -123,6 +124,20 @@ struct Map : PanelFixture<GainMap, layout::gainMap> {
     static constexpr IntPoint depthHandle{160, 235};
     static constexpr IntPoint nowhere{40, 40};
 };
+
+// Within 1.852 dB of the threshold the depth handle turns about it, down to the diagonal at a Mix of 0.
+TEST(MapGeometry, AShallowDepthSwingsItsHandleRoundTheThresholds) {
+    const struct {
+        float mixPercent;
+        zandrel::FloatPoint handle;
+    } cases[] = {{0, {155.155f, 164.845f}}, {10.116f, {157.379f, 166.331f}}, {50, {160, 182.276f}}};
+    for (const auto& [mixPercent, handle] : cases) {
+        const GainMapGeometry geometry{{320, 320}, -30, mixPercent};
+        const zandrel::FloatPoint position = geometry.handlePosition(GateParam::mix);
+        EXPECT_NEAR(position.x, handle.x, 0.002f) << mixPercent;
+        EXPECT_NEAR(position.y, handle.y, 0.002f) << mixPercent;
+    }
+}
 
 TEST_F(Map, HandlesSetThresholdAndMix) {
     user.press(depthHandle + IntPoint{59, 0});
