@@ -1,6 +1,8 @@
 #include "halvorn/dsp/biquad_cascade.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <numbers>
 
 namespace halvorn {
@@ -14,9 +16,29 @@ void BiquadCascade::filter(std::span<float> samples) {
     }
 }
 
+/// A mix or a level that is not being moved leaves the cascade at rest, where filtering would only
+/// repeat its last output.
 void BiquadCascade::filterConstant(float input, std::span<float> values) {
+    float output = 0;
+    if (restsAt(input, output)) {
+        std::ranges::fill(values, output);
+        return;
+    }
     std::ranges::fill(values, input);
     filter(values);
+}
+
+bool BiquadCascade::restsAt(float input, float& output) const {
+    using Bits = std::array<std::uint64_t, 4>;
+    float sample = input;
+    for (std::size_t i = 0; i < count; ++i) {
+        BiquadState state = states[i];
+        sample = static_cast<float>(state.advance(sections[i], sample));
+        if (std::bit_cast<Bits>(state) != std::bit_cast<Bits>(states[i]))
+            return false;
+    }
+    output = sample;
+    return true;
 }
 
 void BiquadCascade::settleAt(double output) {

@@ -44,6 +44,10 @@ struct BiquadCascade {
     /// Fills `values` with the response to an input that stays at `input`.
     void filterConstant(float input, std::span<float> values);
 
+    /// True when one more sample of `input` would leave every state as it was, bit for bit, so that
+    /// the cascade puts out `output` for as long as the input stays.
+    bool restsAt(float input, float& output) const;
+
     /// Sets the states as if the cascade had always been putting out `output`. For lowpasses only.
     void settleAt(double output);
 };

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <tuple>
 
 namespace halvorn {
 namespace {
@@ -140,6 +141,28 @@ TEST(IirDesign, ASettledCascadeHoldsItsValueFromTheFirstFrame) {
         Signal values(500);
         cascade.filterConstant(0.903f, values);
         EXPECT_LT(support::largestDifference(values, Signal(500, 0.903f)), 1e-6) << order;
+    }
+}
+
+TEST(IirDesign, AConstantInputGivesWhatFilteringItGivesOnceTheCascadeRests) {
+    // The fifth order at 44.1 kHz keeps circling by a few units in the last place, and never rests.
+    for (const auto& [order, sampleRate, restsInTheEnd] :
+         {std::tuple{2, 48000.0f, true}, {5, 44100.0f, false}}) {
+        BiquadCascade quick = designFilter({lowpass, bessel, order, 30}, sampleRate);
+        quick.settleAt(0.25f);
+        BiquadCascade plain = quick;
+        constexpr float input = 0.903f;
+        bool rested = false;
+        for (int chunk = 0; chunk < 300; ++chunk) {
+            float output = 0;
+            rested = quick.restsAt(input, output);
+            Signal quickValues(64);
+            quick.filterConstant(input, quickValues);
+            Signal plainValues(64, input);
+            plain.filter(plainValues);
+            ASSERT_EQ(quickValues, plainValues) << order << " " << chunk;
+        }
+        EXPECT_EQ(rested, restsInTheEnd) << order;
     }
 }
 
