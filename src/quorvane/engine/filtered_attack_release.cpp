@@ -3,6 +3,7 @@
 #include "quorvane/engine/timing.h"
 
 #include <cmath>
+#include <limits>
 
 namespace quorvane {
 namespace {
@@ -46,6 +47,7 @@ void FilteredAttackRelease::prepare(float newSampleRate) {
     sampleRate = newSampleRate;
     started = false;
     smoothedTime = initialTimeSeconds;
+    sharedTime = std::numeric_limits<float>::quiet_NaN();
     timeSmoothing = static_cast<float>(1 - std::exp(-1 / (timeSmoothingSeconds * sampleRate)));
 }
 
@@ -59,6 +61,8 @@ void FilteredAttackRelease::process(std::span<float> values, std::span<const flo
     // Copies, which can stay in registers: the results might alias the members.
     double level = envelope;
     float time = smoothedTime;
+    float shareTime = sharedTime;
+    double share = sharedShare;
     for (std::size_t frame = 0; frame < values.size(); ++frame) {
         const auto distance = static_cast<float>(values[frame] - level);
         const bool rising = distance > 0;
@@ -67,12 +71,20 @@ void FilteredAttackRelease::process(std::span<float> values, std::span<const flo
         const float wantedTime =
             (rising ? attackMs : extraReleaseMs(lowerSpread[frame]) + releaseMs) * secondsPerMs;
         time += (wantedTime - time) * timeSmoothing;
-        if (distance != 0) // At rest, the costly part would change nothing.
-            level += distance * sharePerFrame(sampleRate * time);
+        if (distance != 0) { // At rest, the costly part would change nothing.
+            // Once the time has settled, its share stays the same.
+            if (time != shareTime) {
+                shareTime = time;
+                share = sharePerFrame(sampleRate * time);
+            }
+            level += distance * share;
+        }
         values[frame] = static_cast<float>(level);
     }
     envelope = level;
     smoothedTime = time;
+    sharedTime = shareTime;
+    sharedShare = share;
 }
 
 } // namespace quorvane

@@ -25,6 +25,8 @@ private:
     bool started = false;
     float smoothedTime = 0; ///< In seconds.
     float timeSmoothing = 0;
+    float sharedTime = 0; ///< The time that `sharedShare` was worked out for; never equal to NaN.
+    double sharedShare = 0;
 };
 
 /// Blends the envelope with its smoothstep: 0 and 1 stay, and the middle becomes steeper.
