@@ -17,10 +17,26 @@ public:
     void reset(std::size_t channel) { seed = jitterSeedTable[channel] + seedOffset; }
 
     void process(std::span<const float> input, std::span<float> output) {
-        for (std::size_t frame = 0; frame < input.size(); ++frame) {
-            seed = seed * multiplier + increment;
-            const float unit = static_cast<float>(seed) * unitPerSeed;
-            output[frame] = input[frame] * (unit * amount + (1 - amount * 0.5f));
+        std::size_t frame = 0;
+        if (input.size() >= lanes) {
+            // Each lane runs the sequence from its own place, a block of lanes further each time.
+            std::array<std::uint32_t, lanes> seeds{};
+            for (std::uint32_t& laneSeed : seeds)
+                laneSeed = seed = next(seed);
+            for (;;) {
+                for (std::size_t lane = 0; lane < lanes; ++lane)
+                    output[frame + lane] = scaled(input[frame + lane], seeds[lane]);
+                seed = seeds.back();
+                frame += lanes;
+                if (input.size() - frame < lanes)
+                    break;
+                for (std::uint32_t& laneSeed : seeds)
+                    laneSeed = laneSeed * blockMultiplier + blockIncrement;
+            }
+        }
+        for (; frame < input.size(); ++frame) {
+            seed = next(seed);
+            output[frame] = scaled(input[frame], seed);
         }
     }
 
@@ -31,6 +47,28 @@ private:
     static constexpr std::uint32_t increment = 1013904223;
     static constexpr float unitPerSeed = 2.32831e-10f;
     static constexpr float amount = 0.00008f; ///< The width of the factor's range.
+    static constexpr std::size_t lanes = 8;
+
+    static constexpr std::uint32_t next(std::uint32_t from) { return from * multiplier + increment; }
+
+    static float scaled(float sample, std::uint32_t from) {
+        const float unit = static_cast<float>(from) * unitPerSeed;
+        return sample * (unit * amount + (1 - amount * 0.5f));
+    }
+
+    /// `lanes` steps of the sequence taken at once: seed * blockMultiplier + blockIncrement.
+    static constexpr std::uint32_t blockMultiplier = [] {
+        std::uint32_t product = 1;
+        for (std::size_t step = 0; step < lanes; ++step)
+            product *= multiplier;
+        return product;
+    }();
+    static constexpr std::uint32_t blockIncrement = [] {
+        std::uint32_t value = 0;
+        for (std::size_t step = 0; step < lanes; ++step)
+            value = value * multiplier + increment;
+        return value;
+    }();
 
     std::uint32_t seed = 0;
 };

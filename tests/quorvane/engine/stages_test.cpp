@@ -1,4 +1,5 @@
 #include "quorvane/engine/filtered_attack_release.h"
+#include "quorvane/engine/gain_jitter.h"
 #include "quorvane/engine/gate_blep.h"
 #include "quorvane/engine/sequencer.h"
 #include "quorvane/engine/vca.h"
@@ -212,6 +213,24 @@ TEST(VCA, AFilterTakesOverFromThePlainGainWithoutAClick) {
     const Signal ones(4, 1);
     amplify(vca, ones, ones, VCAMode::gain, 1);
     EXPECT_LT(support::largestDifference(amplify(vca, ones, ones, VCAMode::lowpass, 1), ones), 1e-6);
+}
+
+TEST(GainJitter, BlocksOfAnyLengthFollowOneSequence) {
+    for (std::size_t channel = 0; channel < 2; ++channel) {
+        GainJitter jitter;
+        jitter.reset(channel);
+        std::uint32_t seed = channel == 0 ? 0xCAFEBABE : 0xDEADBEEF + 0xCAFEBABE;
+        for (const std::size_t frames : {1, 7, 8, 9, 16, 128, 3, 0, 31}) {
+            const Signal input = support::noise(frames, 0.5f, static_cast<unsigned>(frames));
+            Signal output(frames);
+            jitter.process(input, output);
+            for (std::size_t frame = 0; frame < frames; ++frame) {
+                seed = seed * 1664525 + 1013904223;
+                const float factor = static_cast<float>(seed) * 2.32831e-10f * 0.00008f + (1 - 0.00004f);
+                ASSERT_EQ(output[frame], input[frame] * factor) << channel << " " << frames << " " << frame;
+            }
+        }
+    }
 }
 
 TEST(VoiceStatus, CountsNotesAndKnowsTheLatest) {
