@@ -17,6 +17,17 @@ struct Avx2 {
         Doubles operator[](std::size_t index) const {
             return Doubles{a[index], b[index], c[index], d[index]};
         }
+        /// The `doubleLanes` frames from `index` on, one vector for each.
+        void block(std::size_t index, Doubles* frames) const {
+            const Doubles ab0 = _mm256_unpacklo_pd(_mm256_loadu_pd(a + index), _mm256_loadu_pd(b + index));
+            const Doubles ab1 = _mm256_unpackhi_pd(_mm256_loadu_pd(a + index), _mm256_loadu_pd(b + index));
+            const Doubles cd0 = _mm256_unpacklo_pd(_mm256_loadu_pd(c + index), _mm256_loadu_pd(d + index));
+            const Doubles cd1 = _mm256_unpackhi_pd(_mm256_loadu_pd(c + index), _mm256_loadu_pd(d + index));
+            frames[0] = _mm256_permute2f128_pd(ab0, cd0, 0x20);
+            frames[1] = _mm256_permute2f128_pd(ab1, cd1, 0x20);
+            frames[2] = _mm256_permute2f128_pd(ab0, cd0, 0x31);
+            frames[3] = _mm256_permute2f128_pd(ab1, cd1, 0x31);
+        }
         const double *a, *b, *c, *d;
     };
 

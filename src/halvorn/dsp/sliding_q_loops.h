@@ -35,6 +35,7 @@ struct Resonator {
 /// Runs the vector of bands that begins at `lane`, and calls `take(frame, re, im)` with its outputs.
 template <typename Simd, typename Take>
 void resonate(Lanes& lanes, std::size_t lane, const double* input, std::size_t frames, Take take) {
+    using Doubles = typename Simd::Doubles;
     const typename Simd::Gather entering{input, lanes.enteringDelay + lane};
     const typename Simd::Gather leaving{input, lanes.leavingDelay + lane};
     const auto rotationRe = Simd::load(lanes.rotation.re + lane);
@@ -50,15 +51,27 @@ void resonate(Lanes& lanes, std::size_t lane, const double* input, std::size_t f
         return Simd::minusProduct(Simd::minusProduct(centreState, belowWeight, belowState), aboveWeight,
                                   aboveState);
     };
-    for (std::size_t frame = 0; frame < frames; ++frame) {
-        const auto sample = entering[frame];
-        const auto combRe = Simd::minusProduct(rotationRe * sample, dampPower, leaving[frame]);
+    const auto advance = [&](std::size_t frame, Doubles sample, Doubles left) {
+        const auto combRe = Simd::minusProduct(rotationRe * sample, dampPower, left);
         const auto combIm = rotationIm * sample;
         below.advance(combRe, combIm);
         centre.advance(combRe, combIm);
         above.advance(combRe, combIm);
         take(frame, window(below.re, centre.re, above.re), window(below.im, centre.im, above.im));
+    };
+    // Whole blocks of frames are read a row at a time from each lane, and turned into columns.
+    constexpr std::size_t block = Simd::doubleLanes;
+    std::size_t frame = 0;
+    for (; frame + block <= frames; frame += block) {
+        Doubles samples[block];
+        Doubles leftSamples[block];
+        entering.block(frame, samples);
+        leaving.block(frame, leftSamples);
+        for (std::size_t offset = 0; offset < block; ++offset)
+            advance(frame + offset, samples[offset], leftSamples[offset]);
     }
+    for (; frame < frames; ++frame)
+        advance(frame, entering[frame], leaving[frame]);
 
     below.saveTo(lanes.below, lane);
     centre.saveTo(lanes.centre, lane);

@@ -15,6 +15,13 @@ struct Sse2 {
         Gather(const double* signal, const std::size_t* delays)
             : a(signal - delays[0]), b(signal - delays[1]) {}
         Doubles operator[](std::size_t index) const { return Doubles{a[index], b[index]}; }
+        /// The `doubleLanes` frames from `index` on, one vector for each.
+        void block(std::size_t index, Doubles* frames) const {
+            const Doubles fromA = _mm_loadu_pd(a + index);
+            const Doubles fromB = _mm_loadu_pd(b + index);
+            frames[0] = _mm_unpacklo_pd(fromA, fromB);
+            frames[1] = _mm_unpackhi_pd(fromA, fromB);
+        }
         const double *a, *b;
     };
 
