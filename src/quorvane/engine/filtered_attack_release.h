@@ -25,7 +25,8 @@ private:
     bool started = false;
     float smoothedTime = 0; ///< In seconds.
     float timeSmoothing = 0;
-    float sharedTime = 0; ///< The time that `sharedShare` was worked out for; never equal to NaN.
+    float sharedTime =
+        0; ///< The time that `sharedShare` is for; NaN, which equals no time, before the first.
     double sharedShare = 0;
 };
 
