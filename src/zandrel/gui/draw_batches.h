@@ -10,13 +10,17 @@ namespace zandrel {
 /// neither overlap nor carry `aloneFlag`, and at least one.
 [[nodiscard]] std::size_t firstBatchSize(std::span<UIElement* const> elements, ElementFlags aloneFlag);
 
-/// Calls `draw` with each element. A batch of one runs on the calling thread.
+/// Calls `draw` with each element. The calling thread draws the first element of each batch while the pool's
+/// workers draw the others: it would otherwise only wait for them to wake, and a batch of one wakes none.
 template <typename Draw>
 void drawInBatches(ThreadPool& pool, std::span<UIElement* const> elements, ElementFlags aloneFlag,
                    Draw draw) {
     while (!elements.empty()) {
         const std::size_t count = firstBatchSize(elements, aloneFlag);
-        pool.runTasks(static_cast<int>(count), [&](int task, int) { draw(*elements[task]); });
+        const auto drawOther = [&](int task, int) { draw(*elements[task + 1]); };
+        pool.startTasks(static_cast<int>(count) - 1, drawOther);
+        draw(*elements.front());
+        pool.awaitTasks();
         elements = elements.subspan(count);
     }
 }

@@ -3,9 +3,10 @@
 /// An element's position is in editor coordinates, whatever its parent. Its handlers and its drawing
 /// work in local coordinates, from its own top left corner.
 ///
-/// Any thread may read the position and invalidate. Drawing runs on a pool thread while the editor's
-/// thread waits, and everything else runs on the editor's thread. Children are not added while the
-/// tree is being walked. Input and drawing allocate only until their scratch arrays have grown.
+/// Any thread may read the position and invalidate. Drawing runs on a pool thread or on the editor's
+/// thread, beside elements that do not overlap, and everything else runs on the editor's thread. Children are
+/// not added while the tree is being walked. Input and drawing allocate only until their scratch arrays have
+/// grown.
 #pragma once
 
 #include "zandrel/core/grow_array.h"

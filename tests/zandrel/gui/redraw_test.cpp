@@ -150,6 +150,16 @@ TEST_F(Redraw, ElementsDrawTogetherUnlessTheyOverlapOrWantToBeAlone) {
     EXPECT_EQ(firstBatchSize(std::array{alone, b}, rawAlone), 1u);
 }
 
+TEST_F(Redraw, EachElementOfABatchDrawsOnce) {
+    std::vector<UIElement*> row;
+    for (int x = 0; x < 100; x += 20)
+        row.push_back(&editor.place<Brightener>({x, 0, x + 20, 10}));
+    ASSERT_EQ(firstBatchSize(row, rawAlone), row.size());
+    user.tick();
+    const auto brightened = support::filledImage(100, 10, ColorRgba8{61, 70, 80, 255});
+    EXPECT_EQ(differingArea(user.screen().crop({0, 0, 100, 10}), brightened.view()), IntRect{});
+}
+
 TEST_F(Redraw, AnElementThatIsAloneInItsLayerDrawsOnTheEditorsThread) {
     struct Witness : UIElement {
         using UIElement::UIElement;
