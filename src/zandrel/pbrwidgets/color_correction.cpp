@@ -42,10 +42,11 @@ void UIColorCorrection::drawRawLayer(ImageView<ColorRgba8> layer, DirtyRects rec
     for (const IntRect rect : rects) {
         const ImageView<ColorRgba8> area = layer.crop(rect);
         for (int y = 0; y < area.height; ++y) {
+            // Read and written whole: for all the compiler knows, a byte written by itself could be one
+            // of the tables'.
             for (ColorRgba8& pixel : area.rowSpan(y)) {
-                pixel.r = redTable[pixel.r];
-                pixel.g = greenTable[pixel.g];
-                pixel.b = blueTable[pixel.b];
+                const ColorRgba8 input = pixel;
+                pixel = {redTable[input.r], greenTable[input.g], blueTable[input.b], input.a};
             }
         }
     }
