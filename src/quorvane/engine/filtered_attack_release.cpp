@@ -3,7 +3,6 @@
 #include "quorvane/engine/timing.h"
 
 #include <cmath>
-#include <limits>
 
 namespace quorvane {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "quorvane/model/readings.h"
 
+#include <limits>
 #include <span>
 
 namespace quorvane {
@@ -25,8 +26,8 @@ private:
     bool started = false;
     float smoothedTime = 0; ///< In seconds.
     float timeSmoothing = 0;
-    float sharedTime =
-        0; ///< The time that `sharedShare` is for; NaN, which equals no time, before the first.
+    /// The time that `sharedShare` is the per-frame share for; NaN, which equals no time, until the first.
+    float sharedTime = std::numeric_limits<float>::quiet_NaN();
     double sharedShare = 0;
 };
 

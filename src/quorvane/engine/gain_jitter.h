@@ -17,22 +17,19 @@ public:
     void reset(std::size_t channel) { seed = jitterSeedTable[channel] + seedOffset; }
 
     void process(std::span<const float> input, std::span<float> output) {
+        // Whole blocks run in lanes, each lane a step further along the sequence and each jumping a block
+        // of steps at a time; the rest runs step by step.
+        std::array<std::uint32_t, lanes> seeds{};
+        std::uint32_t laneSeed = seed;
+        for (std::uint32_t& first : seeds)
+            first = laneSeed = next(laneSeed);
         std::size_t frame = 0;
-        if (input.size() >= lanes) {
-            // Each lane runs the sequence from its own place, a block of lanes further each time.
-            std::array<std::uint32_t, lanes> seeds{};
-            for (std::uint32_t& laneSeed : seeds)
-                laneSeed = seed = next(seed);
-            for (;;) {
-                for (std::size_t lane = 0; lane < lanes; ++lane)
-                    output[frame + lane] = scaled(input[frame + lane], seeds[lane]);
-                seed = seeds.back();
-                frame += lanes;
-                if (input.size() - frame < lanes)
-                    break;
-                for (std::uint32_t& laneSeed : seeds)
-                    laneSeed = laneSeed * blockMultiplier + blockIncrement;
-            }
+        for (; input.size() - frame >= lanes; frame += lanes) {
+            for (std::size_t lane = 0; lane < lanes; ++lane)
+                output[frame + lane] = scaled(input[frame + lane], seeds[lane]);
+            seed = seeds.back();
+            for (std::uint32_t& later : seeds)
+                later = later * blockStep.multiplier + blockStep.increment;
         }
         for (; frame < input.size(); ++frame) {
             seed = next(seed);
@@ -56,18 +53,16 @@ private:
         return sample * (unit * amount + (1 - amount * 0.5f));
     }
 
-    /// `lanes` steps of the sequence taken at once: seed * blockMultiplier + blockIncrement.
-    static constexpr std::uint32_t blockMultiplier = [] {
-        std::uint32_t product = 1;
+    struct Step {
+        std::uint32_t multiplier, increment;
+    };
+
+    /// `lanes` steps of the sequence taken at once.
+    static constexpr Step blockStep = [] {
+        Step block{1, 0};
         for (std::size_t step = 0; step < lanes; ++step)
-            product *= multiplier;
-        return product;
-    }();
-    static constexpr std::uint32_t blockIncrement = [] {
-        std::uint32_t value = 0;
-        for (std::size_t step = 0; step < lanes; ++step)
-            value = value * multiplier + increment;
-        return value;
+            block = {block.multiplier * multiplier, block.increment * multiplier + increment};
+        return block;
     }();
 
     std::uint32_t seed = 0;
