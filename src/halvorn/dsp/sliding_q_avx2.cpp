@@ -19,10 +19,14 @@ struct Avx2 {
         }
         /// The `doubleLanes` frames from `index` on, one vector for each.
         void block(std::size_t index, Doubles* frames) const {
-            const Doubles ab0 = _mm256_unpacklo_pd(_mm256_loadu_pd(a + index), _mm256_loadu_pd(b + index));
-            const Doubles ab1 = _mm256_unpackhi_pd(_mm256_loadu_pd(a + index), _mm256_loadu_pd(b + index));
-            const Doubles cd0 = _mm256_unpacklo_pd(_mm256_loadu_pd(c + index), _mm256_loadu_pd(d + index));
-            const Doubles cd1 = _mm256_unpackhi_pd(_mm256_loadu_pd(c + index), _mm256_loadu_pd(d + index));
+            const Doubles fromA = _mm256_loadu_pd(a + index);
+            const Doubles fromB = _mm256_loadu_pd(b + index);
+            const Doubles fromC = _mm256_loadu_pd(c + index);
+            const Doubles fromD = _mm256_loadu_pd(d + index);
+            const Doubles ab0 = _mm256_unpacklo_pd(fromA, fromB);
+            const Doubles ab1 = _mm256_unpackhi_pd(fromA, fromB);
+            const Doubles cd0 = _mm256_unpacklo_pd(fromC, fromD);
+            const Doubles cd1 = _mm256_unpackhi_pd(fromC, fromD);
             frames[0] = _mm256_permute2f128_pd(ab0, cd0, 0x20);
             frames[1] = _mm256_permute2f128_pd(ab1, cd1, 0x20);
             frames[2] = _mm256_permute2f128_pd(ab0, cd0, 0x31);
