@@ -19,7 +19,8 @@ public:
 
 protected:
     FilmstripControl(UIContext& editorContext, Parameter& controlled, float initialSensitivity,
-                     PictureView frames, int frameCount, int frameHeight, ResampleOptions resampling)
+                     PictureView frames, int frameCount, ResampleOptions resampling,
+                     int frameHeight = Filmstrip::equalFrames)
         : DragControl{editorContext, ElementFlags::drawsRaw, controlled, initialSensitivity},
           filmstrip{frames, frameCount, resampling, frameHeight} {}
 

@@ -12,8 +12,7 @@ namespace zandrel {
 class UIFilmstripKnob : public Rotary<FilmstripControl> {
 public:
     UIFilmstripKnob(UIContext& editorContext, NumericParameter controlled, PictureView frames, int frameCount)
-        : Rotary{editorContext,          controlled,   defaultSensitivity, frames, frameCount,
-                 Filmstrip::equalFrames, channelsAlike} {}
+        : Rotary{editorContext, controlled, defaultSensitivity, frames, frameCount, channelsAlike} {}
 
     /// From (x1, y1) to (x2, y2).
     [[nodiscard]] static float distance(float x1, float x2, float y1, float y2) {

@@ -11,8 +11,8 @@ public:
     /// `frameHeight` is the height of one frame in `frames`.
     UIFilmstripSlider(UIContext& editorContext, FloatParameter& controlled, PictureView frames,
                       int frameCount, int frameHeight = Filmstrip::equalFrames)
-        : FilmstripControl{editorContext, controlled,  defaultSensitivity, frames,
-                           frameCount,    frameHeight, srgbWithAlpha} {}
+        : FilmstripControl{editorContext, controlled,    defaultSensitivity, frames,
+                           frameCount,    srgbWithAlpha, frameHeight} {}
 
     Orientation orientation = Orientation::vertical;
 
